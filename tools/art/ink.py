@@ -224,10 +224,11 @@ class Picture:
         if not depth:
             self.raw(f'{use} fill="{base}"/>')
             return
+        rim = self.linear([(0.25, lighter(colour, shine)), (0.8, darker(colour, 0.08))], (0.2, 0), (0.8, 1))
         inside = self.define("clipPath", "", f"{use}/>")
         lit = self.define("clipPath", "", f'{use} x="{num(-depth * 0.7)}" y="{num(-depth)}"/>')
         self.raw(f'{use} fill="{darker(colour, 0.24)}"/><g clip-path="url(#{inside})"><g clip-path="url(#{lit})">'
-                 f'{use} fill="{lighter(colour, shine)}"/>'
+                 f'{use} fill="{rim}"/>'
                  f'{use} x="{num(depth * 0.3)}" y="{num(depth * 0.45)}" fill="{base}"/></g></g>')
 
     def glow(self, cx, cy, rx, colour, opacity=0.8, ry=None):
