@@ -1,0 +1,1 @@
+# Baking and installing the assets.
