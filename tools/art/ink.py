@@ -147,10 +147,14 @@ def taper(points, widths):
 
 
 class Picture:
-    """One SVG file. Its size is the sprite's native size in canvas units."""
+    """One SVG file. Its size is the sprite's native size in canvas units.
 
-    def __init__(self, width, height):
+    `slices` (left, top, right, bottom) makes it a nine-slice picture: those borders keep their size when it stretches.
+    """
+
+    def __init__(self, width, height, slices=None):
         self.width, self.height = width, height
+        self.slices = slices
         self._defs = {}
         self._body = []
 
@@ -244,7 +248,8 @@ class Picture:
     def svg(self):
         defs = "\n".join(f'<{tag} id="{name}" {attributes}>{content}</{tag}>'
                          for (tag, attributes, content), name in self._defs.items())
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
+        slices = ' data-slice="%d %d %d %d"' % tuple(self.slices) if self.slices else ""
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}"{slices} '
                 f'viewBox="0 0 {self.width} {self.height}" stroke-linecap="round" stroke-linejoin="round">\n'
                 f"<defs>\n{defs}\n</defs>\n" + "\n".join(self._body) + "\n</svg>\n")
 

@@ -1,0 +1,130 @@
+"""The cards: 52 faces, the wild faces, the joker, the back and the shadow."""
+from ink import GOLD, WHITE, curve, darker, ellipse, lighter, polygon, star
+
+from .courts import COURTS, HOUSES, jester
+from .icons import gold_star, place
+from .lettering import letters
+from .ornament import (AMETHYST, CREAM, GOLD_DEEP, GOLD_EDGE, GOLD_LIGHT, RUBY, both_sides, curl, four_corners, gem,
+                       gilt, gold_paint, hollow, inset, laurel, leaf, rays, sprite, twinkle, wire)
+from .suits import SUITS, suit_mark
+
+WIDTH, HEIGHT = 140, 200
+RANKS = [str(number) for number in range(2, 11)] + ["jack", "queen", "king", "ace"]
+TRIM = "#D6B06A"
+
+
+def index_of(rank):
+    return rank if rank.isdigit() else rank[0].upper()
+
+
+def blank(p):
+    p.flat(inset(p, 0.5, 13), "#6B4A2C")
+    p.flat(inset(p, 2, 11.5), "#DCC69A")
+    with p.group(clip=inset(p, 2, 11.5)), p.group(at=(-1, -2.5)):
+        p.flat(inset(p, 2, 11.5), p.linear([WHITE, "#FFFBF0", "#F8ECD0"], (0.2, 0), (0.7, 1)))
+
+
+def corner_index(p, rank, suit):
+    height = 56 if rank in COURTS else 66
+    rank_path = letters(index_of(rank), 11, 13 + height, height, max_width=77 if rank == "10" else 66, align=0)
+    p.line(rank_path, CREAM, 6)
+    p.line(rank_path, SUITS[suit][1], 1.6)
+    p.flat(rank_path, SUITS[suit][1])
+    suit_mark(p, suit, 111, 35, 40)
+
+
+def number_face(p, rank, suit):
+    p.glow(70, 140, 62, HOUSES[suit].sky, 0.9, 54)
+    p.line("M8 92V182Q8 191 17 191H122Q131 191 131 182V66", TRIM, 1.4)
+    for _ in both_sides(p, 69.5):
+        for turn in (-98, -172, -135):
+            leaf(p, 58, 187, 17 if turn == -135 else 22, turn, "#E9C878")
+    if rank == "ace":
+        with p.group(at=(70, 134)):
+            laurel(p, 44, 95, 215, 19)
+        suit_mark(p, suit, 70, 134, 72)
+    else:
+        suit_mark(p, suit, 70, 136, 86)
+
+
+def court_face(p, rank, suit):
+    house = HOUSES[suit]
+    window = "M7 184V112Q12 66 70 64Q128 66 132 112V184Q132 192 124 192H15Q7 192 7 184Z"
+    p.flat(window, p.radial([lighter(house.sky, 0.6), house.sky], radius=0.55))
+    p.line(window, TRIM, 1.8)
+    with p.group(clip="M7 20H132V184Q132 192 124 192H15Q7 192 7 184Z"), p.group(at=(76, 124), scale=1.1):
+        COURTS[rank](p, house)
+    p.line("M7 160V184Q7 192 15 192H124Q132 192 132 184V160", GOLD_DEEP, 1.8)
+
+
+def gold_blank(p, middle, rim):
+    p.flat(inset(p, 0.5, 13), GOLD_EDGE)
+    p.flat(inset(p, 2, 11.5), gold_paint(p))
+    hollow(p, inset(p, 9, 7), p.radial([middle, rim], (0.5, 0.42), 0.72), darker(rim, 0.4), 7, 0.5)
+    with p.group(clip=inset(p, 9, 7)), p.group(at=(70, 84)):
+        rays(p, 130, 14, WHITE, 0.45)
+    p.line(inset(p, 9, 7), "#8E5210", 1.6)
+    for _ in four_corners(p):
+        gilt(p, "M4 28V14Q4 4 14 4H28Q25 13 17 14L18 18L14 17Q13 25 4 28Z", 1.1, 1.4)
+
+
+def wild_face(p, rank):
+    gold_blank(p, "#FFEC9C", "#F2A722")
+    rank_path = letters(index_of(rank), 70, 104 if rank == "queen" else 110, 80, max_width=102)
+    p.line(rank_path, CREAM, 10)
+    p.solid(rank_path, "#63289E", 1.6, 3, 0.3)
+    for _ in both_sides(p, 70):
+        for turn, length in ((-38, 40), (-8, 48), (20, 36)):
+            leaf(p, 8, 162, length, turn, AMETHYST)
+    place(p, gold_star, 70, 156, 0.54)
+    twinkle(p, 118, 122, 8)
+    twinkle(p, 22, 118, 6)
+
+
+def joker(p):
+    gold_blank(p, "#FFF0B0", "#F2A722")
+    with p.group(clip=inset(p, 9, 7)), p.group(at=(70, 112), scale=1.14):
+        jester(p)
+    for x, y, size in ((30, 36, 0.26), (114, 34, 0.2)):
+        place(p, gold_star, x, y, size)
+
+
+def back(p):
+    blank(p)
+    field = inset(p, 7, 8)
+    hollow(p, field, p.radial(["#2C9298", "#155260"], radius=0.7), "#06222E", 9, 0.6)
+    with p.group(clip=inset(p, 13, 5)):
+        p.line("".join(f"M{x} 0l150 200M{x + 150} 0l-150 200" for x in range(-155, 150, 15)), "#8FE0D0", 0.9, 0.2)
+    wire(p, inset(p, 13, 5), 2, edge="#0C3440")
+    for _ in four_corners(p):
+        wire(p, curve([(70, 50), (58, 34)] + curl(36, 37, 15, -70, 1.3, -1)), 2.6, edge="#0C3440")
+        leaf(p, 24, 50, 22, 80, GOLD)
+        leaf(p, 70, 34, 17, -128, GOLD)
+        gilt(p, polygon([(11, 11), (25, 11), (11, 25)], 2), 1, 0)
+    lozenge = "M70 42Q86 80 120 100Q86 120 70 158Q54 120 20 100Q54 80 70 42Z"
+    p.flat(lozenge, "#123A50")
+    wire(p, lozenge, 3, edge="#0C3440")
+    gilt(p, star(70, 100, 35, 22, 12, 2), 1.4, 2)
+    p.flat(ellipse(70, 100, 20), GOLD_EDGE)
+    p.line(ellipse(70, 100, 21), GOLD_LIGHT, 1.2)
+    gem(p, 70, 100, 17, RUBY, 8, setting=False)
+    for y in (23, 177):
+        gem(p, 70, y, 4, RUBY, 4)
+
+
+def draw():
+    for rank in RANKS:
+        for suit in SUITS:
+            with sprite(f"cards/{rank}_{suit}", WIDTH, HEIGHT) as p:
+                blank(p)
+                (court_face if rank in COURTS else number_face)(p, rank, suit)
+                corner_index(p, rank, suit)
+        with sprite(f"cards/{rank}_wild", WIDTH, HEIGHT) as p:
+            wild_face(p, rank)
+    for name, paint in (("joker", joker), ("card_closed_1", back)):
+        with sprite(f"cards/{name}", WIDTH, HEIGHT) as p:
+            paint(p)
+    with sprite("cards/card_shadow", WIDTH + 32, HEIGHT + 32) as p, p.group(blur=5):
+        p.flat(inset(p, 15, 14), "#140A04", 0.55)
+    with sprite("cards/card_glow", WIDTH + 60, HEIGHT + 60) as p, p.group(blur=8):
+        p.flat(inset(p, 20, 22), WHITE)
