@@ -54,7 +54,8 @@ def puff(pitch, seconds=0.4):
 
 def flick(pitch=2400):
     """A card slides and snaps."""
-    return air((pitch * 0.6, pitch * 1.3), 0.07, 0.6, 1) * 0.5 + tap(pitch, 0.05).at(0.04) + tap(400, 0.06).at(0.045) * 0.4
+    slide = air((pitch * 0.6, pitch * 1.3), 0.07, 0.6, 1)
+    return slide * 0.5 + tap(pitch, 0.05).at(0.04) + tap(400, 0.06).at(0.045) * 0.4
 
 
 def riffle(seconds, count):

@@ -31,7 +31,7 @@ def make(name):
         target = ASSETS / "sounds" / f"{name}.ogg"
         mastering.write_effect(name, RECIPES[name], target)
     level = mastering.measure(target)
-    return f"{name:36} {level.seconds:6.2f} s   peak {level.peak:5.1f}   mean {level.mean:5.1f}   loudest {level.top:5.1f}"
+    return f"{name:36} {level.seconds:6.2f} s  peak {level.peak:5.1f}  mean {level.mean:5.1f}  loudest {level.top:5.1f}"
 
 
 def main(patterns):

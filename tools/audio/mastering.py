@@ -17,6 +17,8 @@ MUSIC_LOUDNESS = -23
 # Roughly how the ear weighs frequencies, as in broadcast loudness meters.
 EAR = ["highpass", 80, "treble", 4, 1500]
 MOMENT = 0.1
+LEAD_IN = 0.006  # the encoder smears an attack backwards, which would click at the very start of a file
+FINAL_FADE = 5.5  # the last chord dies away instead of stopping
 
 
 class Level(NamedTuple):
@@ -56,7 +58,7 @@ def _trimmed(sound):
     """Drops the silence at both ends and softens the edges."""
     audible = [i for i, sample in enumerate(sound.samples) if abs(sample) > 0.002]
     kept = Sound(sound.samples[audible[0]:audible[-1]])
-    return kept.shaped(lambda t: min(1, t / 0.001)).cut(kept.seconds, fade=kept.seconds / 8)
+    return kept.shaped(lambda t: min(1, t / 0.001)).cut(kept.seconds, fade=kept.seconds / 8).at(LEAD_IN)
 
 
 def write_effect(name, recipe, target):
@@ -83,7 +85,7 @@ def _render_stem(stem, path):
 
 def write_music(source, target):
     stems = arranger.arrange(source)
-    seconds = max(note.start + note.length for stem in stems for note in stem.notes) + 2
+    seconds = max(note.start + note.length for stem in stems for note in stem.notes) + 1.5
     with tempfile.TemporaryDirectory() as folder:
         inputs = []
         for number, stem in enumerate(stems):
@@ -92,6 +94,6 @@ def write_music(source, target):
             inputs += ["-v", 1, path]
         mix = Path(folder) / "mix.wav"
         _run("sox", "-m", *inputs, mix, "highpass", 40, "treble", -2, 6000, "pad", 0.1, 1,
-             "reverb", 62, 55, 90, 100, 18, -3, "fade", "h", 0.05, seconds, 2.5)
+             "reverb", 62, 55, 90, 100, 18, -3, "fade", "h", 0.05, seconds, FINAL_FADE)
         level = measure(mix)
         _encode(mix, min(MUSIC_LOUDNESS - level.mean, PEAK_CEILING - level.peak), 3, target)

@@ -28,7 +28,8 @@ def golem_recipes(pitch, body):
     return {
         "damage_0000": normal(lambda: (thump() * 0.8 + groan((1.8, 1.5, 1), 0.5).at(0.04) + body(0.5) * 0.6).room()),
         "stay_0000": quiet(lambda: (groan((1, 1.1, 0.85), 1) + body(0.8) * 0.3).room()),
-        "stay_0001": quiet(lambda: (groan((1.1, 0.95), 0.35) + groan((1, 0.8), 0.55).at(0.38) + body(0.7) * 0.3).room()),
+        "stay_0001": quiet(lambda: (groan((1.1, 0.95), 0.35) + groan((1, 0.8), 0.55).at(0.38)
+                                    + body(0.7) * 0.3).room()),
         "stay_0002": quiet(lambda: (groan((0.85, 0.9, 1.3), 0.9, (320, 600)) + body(0.6).at(0.4) * 0.35).room()),
         "show": grand(show),
         "defeat": grand(defeat),
