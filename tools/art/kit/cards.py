@@ -57,6 +57,12 @@ def court_face(p, rank, suit):
     p.line("M7 160V184Q7 192 15 192H124Q132 192 132 184V160", GOLD_DEEP, 1.8)
 
 
+def face(p, rank, suit):
+    blank(p)
+    (court_face if rank in COURTS else number_face)(p, rank, suit)
+    corner_index(p, rank, suit)
+
+
 def gold_blank(p, middle, rim):
     p.flat(inset(p, 0.5, 13), GOLD_EDGE)
     p.flat(inset(p, 2, 11.5), gold_paint(p))
@@ -116,9 +122,7 @@ def draw():
     for rank in RANKS:
         for suit in SUITS:
             with sprite(f"cards/{rank}_{suit}", WIDTH, HEIGHT) as p:
-                blank(p)
-                (court_face if rank in COURTS else number_face)(p, rank, suit)
-                corner_index(p, rank, suit)
+                face(p, rank, suit)
         with sprite(f"cards/{rank}_wild", WIDTH, HEIGHT) as p:
             wild_face(p, rank)
     for name, paint in (("joker", joker), ("card_closed_1", back)):

@@ -27,6 +27,15 @@ def sprite(name, width, height, slices=None, centred=False):
     picture.save(name)
 
 
+@contextmanager
+def sized(p, width, height):
+    """Lets something that fills a whole picture be drawn as one part of a larger picture."""
+    whole = p.width, p.height
+    p.width, p.height = width, height
+    yield
+    p.width, p.height = whole
+
+
 def rounded(x, y, width, height, radius):
     """A box with truly circular corners, so that boxes inside each other keep an even gap."""
     arc = f"a{radius} {radius} 0 0 1 "

@@ -1,0 +1,173 @@
+"""The logo, the window icon, and the screen that is shown between scenes."""
+import random
+
+from ink import GOLD, WHITE, blob, box, curve, ellipse, mix, polygon, star, taper
+
+from . import cards
+from .lettering import SERIF, letter_width, letters
+from .ornament import (EMERALD, GOLD_EDGE, GOLD_LIGHT, RUBY, WOOD_EDGE, blossom, both_sides, curl, drop_shadow,
+                       flourish, gem, gilt, hollow, laurel, leaf, rays, rounded, sized, spray, sprite, stud, twinkle, vine,
+                       wire)
+
+NIGHT = ("#151636", "#1D3558", "#1F5F63", "#12343C")
+TIPS_HEIGHT = 1086
+
+
+def card(p, x, y, turn, scale, rank=None, suit=None):
+    """One of the game's own cards, centred on (x, y); face down without a rank."""
+    with p.group(at=(x, y), turn=turn, scale=scale), p.group(at=(-70, -100)):
+        drop_shadow(p, rounded(0, 0, 140, 200, 13), 3, 4)
+        with sized(p, cards.WIDTH, cards.HEIGHT):
+            if rank:
+                cards.face(p, rank, suit)
+            else:
+                cards.back(p)
+
+
+def word_pieces():
+    """The letters of the name as (path, place, turn), set on a gentle arch, with a large initial."""
+    word = [("M", 218)] + [(c, 176) for c in "ırevale"]
+    kerning = {"v": -4, "a": -12, "e": 1}
+    widths = [letter_width(c, height, SERIF) for c, height in word]
+    pen, pieces = -(sum(widths) + 20) / 2, []
+    for (character, height), width in zip(word, widths):
+        pen += kerning.get(character, 6)
+        x = pen + width / 2
+        pieces.append((letters(character, 0, 0, height, SERIF), (x, x * x / 6500 + (height - 176) * 0.3), x / 70))
+        pen += width
+    return pieces
+
+
+def lettering(p):
+    pieces = word_pieces()
+    swash = [(-470, 50), (-440, 84), (-360, 92), (-200, 58), (0, 42), (200, 56), (360, 86), (440, 80), (470, 48)]
+    pieces.append((taper(swash, (3, 7, 11, 11, 9, 11, 11, 7, 3)), (0, 0), 0))
+
+    def coat(paint, width, down=0):
+        for path, (x, y), turn in pieces:
+            with p.group(at=(x, y + down), turn=turn):
+                p.line(path, paint, width)
+                p.flat(path, paint)
+
+    for paint, width, down in (("#0A2028", 58, 12), ("#0A2028", 58, 0), ("#2A8488", 50, 0), ("#17505A", 44, 3),
+                               ("#42200A", 21, 11), ("#42200A", 21, 0), ("#A85C10", 11, 9), ("#A85C10", 11, 4),
+                               (GOLD_LIGHT, 11, 0)):
+        coat(paint, width, down)
+    shine = p.linear([(0, "#FFF6C4"), (0.42, "#FFD84E"), (0.55, "#F7B226"), (1, "#E88A16")])
+    for path, at, turn in pieces:
+        with p.group(at=at, turn=turn):
+            p.line(path, shine, 6)
+            p.flat(path, shine)
+    dot_x, dot_y = pieces[1][1]
+    gem(p, dot_x - 8, dot_y - 166, 19, RUBY)
+    gem(p, 0, 46, 19, EMERALD)
+
+
+def logo(p):
+    with p.group(at=(550, 366)):
+        for x, y, turn, rank, suit in ((-108, -186, -26, "ace", "spades"), (208, -176, 26, "ace", "hearts"),
+                                       (-10, -216, -10, "king", "diamonds"), (106, -212, 9, "queen", "clubs")):
+            card(p, x, y, turn, 1.12, rank, suit)
+        for _ in both_sides(p):
+            spray(p, 452, -20, 88, -30, "#3F8A3C")
+            spray(p, 456, 40, 82, 20)
+            spray(p, 280, -96, 96, -50, "#4C9440")
+            vine(p, [(20, 84), (80, 98), (140, 94), (200, 108), (256, 108), (310, 126)], 52)
+        lettering(p)
+        for _ in both_sides(p):
+            blossom(p, 474, 46, 21)
+            blossom(p, 110, 90, 15)
+        for x, y, size in ((-404, -164, 26), (120, -112, 17), (356, -140, 22)):
+            twinkle(p, x, y, size)
+
+
+def emblem(p):
+    """The Hearth Deck in a wreath."""
+    p.glow(0, 0, 258, "#FFD873", 0.55)
+    laurel(p, 172, 95, 245, 66)
+    p.solid(ellipse(0, 0, 170), "#8A5129", 4, 7, 0.4, WOOD_EDGE)
+    hollow(p, ellipse(0, 0, 148), p.radial(["#56BDB4", "#17454F"]), "#06181F", 24, 0.6)
+    rays(p, 148, 14, GOLD_LIGHT, 0.6)
+    wire(p, ellipse(0, 0, 148), 10)
+    card(p, -62, 8, -20, 0.86, "king", "spades")
+    card(p, 62, 8, 20, 0.86, "queen", "hearts")
+    card(p, 0, -8, 0, 0.98)
+    for _ in both_sides(p):
+        flourish(p, 16, 172, 1.3, -12)
+    gem(p, 0, 166, 22, RUBY)
+    gem(p, 0, -160, 15, EMERALD)
+
+
+def night_sky(p):
+    """The same from left to right, so that the three parts of the screen meet without a seam."""
+    p.flat(box(-2, 0, p.width + 4, p.height), p.linear(list(zip((0, 0.35, 0.78, 1), NIGHT))))
+
+
+def rails(p):
+    for y, rod in ((0, 40), (TIPS_HEIGHT - 40, TIPS_HEIGHT - 40)):
+        p.flat(box(-2, y, p.width + 4, 40), p.linear(["#8A5129", "#5A3118"]))
+        wire(p, f"M-10 {rod}H{p.width + 10}", 7)
+
+
+def night_wood(p, seed):
+    """Trees that lean in from the left edge and thin out to nothing at the right."""
+    rng = random.Random(seed)
+    for _ in range(34):
+        p.flat(star(rng.uniform(150, 620), rng.uniform(70, 640), size := rng.uniform(2, 7), size * 0.3, 4), WHITE,
+               rng.uniform(0.3, 0.9))
+    for x, width, colour in ((330, 34, "#1B4458"), (210, 56, "#153648"), (60, 130, "#0D2230")):
+        sway = rng.uniform(14, 30)
+        p.flat(taper([(x, 1100), (x + sway, 850), (x - sway, 520), (x + sway, 220), (x + 50, -20)],
+                     (width * 1.7, width, width * 0.85, width * 0.8, width * 0.7)), colour)
+        p.flat(taper([(x, 440), (x + 60, 320), (x + 130, 250), (x + 170, 130)], (width * 0.5, width * 0.36, width * 0.22, 6)),
+               colour)
+        for _ in range(60):
+            reach = rng.uniform(-120, 230)
+            with p.group(at=(x + reach, rng.uniform(20, 250 - reach * 0.55)), turn=rng.uniform(20, 150)):
+                p.flat("M0 0C8 -28 46 -30 74 0C50 24 16 26 0 0Z", mix(colour, "#2E7A66", rng.uniform(0, 0.3)))
+        p.flat(blob([(-40, 1100, 0), (-40, 930), (x, 950), (x + 180, 1010), (x + 290, 1070, 0)]), colour)
+        for _ in range(9):
+            foot, tall = x + rng.uniform(0, 220), rng.uniform(90, 220)
+            p.flat(f"M{foot:.0f} 1060q0 {-tall * 0.6:.0f} {rng.uniform(-30, 50):.0f} {-tall:.0f}"
+                   f"Q{foot + 14:.0f} 990 {foot + 16:.0f} 1060Z", colour)
+    for x, y, size in ((150, 1010, 1.3), (226, 1030, 0.85), (96, 1036, 0.7)):
+        with p.group(at=(x, y), scale=size):
+            p.glow(0, -44, 90, "#63E8D4", 0.4)
+            p.solid(taper([(0, 10), (3, -20), (0, -44)], (18, 13, 12)), "#BFE6DC", 2, 3)
+            p.solid("M-38 -38C-36 -80 36 -80 38 -38Q0 -28 -38 -38Z", "#3CC8BC", 2, 5)
+            p.flat(ellipse(-14, -54, 6, 4) + ellipse(12, -58, 5, 3) + ellipse(22, -45, 4, 3), "#E4FFF8")
+    for _ in range(16):
+        x, y = rng.uniform(60, 580), rng.uniform(420, 980)
+        p.glow(x, y, rng.uniform(12, 24), "#FFE678", 0.55)
+        p.flat(ellipse(x, y, 2.6), GOLD_LIGHT)
+
+
+def tips_screen():
+    with sprite("tips_screen/back_middle", 16, TIPS_HEIGHT) as p:
+        night_sky(p)
+        rails(p)
+    for name, side, seed in (("left", 1, 3), ("right", -1, 8)):
+        with sprite(f"tips_screen/back_{name}", 640, TIPS_HEIGHT) as p:
+            night_sky(p)
+            with p.group(at=(320 - 320 * side, 0), scale=(side, 1)):
+                night_wood(p, seed)
+            rails(p)
+    with sprite("logo/emblem", 520, 520, centred=True) as p:
+        emblem(p)
+
+
+def window_icon(p):
+    tile = rounded(-120, -120, 240, 240, 52)
+    hollow(p, tile, p.radial(["#4CB8B0", "#17454F"], radius=0.65), "#06181F", 20, 0.5)
+    wire(p, tile, 11)
+    card(p, 32, 0, 16, 0.82)
+    card(p, -24, 0, -12, 0.88, "ace", "hearts")
+    spray(p, 60, 92, 56, -40)
+
+
+def draw():
+    with sprite("logo/logo", 1100, 540) as p:
+        logo(p)
+    with sprite("window_icon", 256, 256, centred=True) as p:
+        window_icon(p)
+    tips_screen()
