@@ -27,11 +27,11 @@ def card(p, x, y, turn, scale, rank=None, suit=None):
 def word_pieces():
     """The letters of the name as (path, place, turn), set on a gentle arch, with a large initial."""
     word = [("M", 218)] + [(c, 176) for c in "ırevale"]
-    kerning = {"v": -4, "a": -12, "e": 1}
+    kerning = {"ı": 15, "r": 15, "e": 9, "v": 5, "a": 4, "l": 11}
     widths = [letter_width(c, height, SERIF) for c, height in word]
-    pen, pieces = -(sum(widths) + 20) / 2, []
+    pen, pieces = -(sum(widths) + sum(kerning.get(c, 0) for c, _ in word)) / 2, []
     for (character, height), width in zip(word, widths):
-        pen += kerning.get(character, 6)
+        pen += kerning.get(character, 0)
         x = pen + width / 2
         pieces.append((letters(character, 0, 0, height, SERIF), (x, x * x / 6500 + (height - 176) * 0.3), x / 70))
         pen += width
@@ -40,7 +40,7 @@ def word_pieces():
 
 def lettering(p):
     pieces = word_pieces()
-    swash = [(-470, 50), (-440, 84), (-360, 92), (-200, 58), (0, 42), (200, 56), (360, 86), (440, 80), (470, 48)]
+    swash = [(-520, 108), (-450, 112), (-350, 96), (-190, 62), (0, 46), (190, 56), (350, 82), (450, 98), (520, 92)]
     pieces.append((taper(swash, (3, 7, 11, 11, 9, 11, 11, 7, 3)), (0, 0), 0))
 
     def coat(paint, width, down=0):
@@ -64,20 +64,21 @@ def lettering(p):
 
 
 def logo(p):
-    with p.group(at=(550, 366)):
-        for x, y, turn, rank, suit in ((-108, -186, -26, "ace", "spades"), (208, -176, 26, "ace", "hearts"),
-                                       (-10, -216, -10, "king", "diamonds"), (106, -212, 9, "queen", "clubs")):
+    with p.group(at=(550, 346), scale=0.86):
+        for x, y, turn, rank, suit in ((-110, -216, -26, "ace", "spades"), (8, -254, -9, "king", "diamonds"),
+                                       (130, -250, 9, "queen", "clubs"), (246, -208, 27, "jack", "hearts")):
             card(p, x, y, turn, 1.12, rank, suit)
         for _ in both_sides(p):
-            spray(p, 452, -20, 88, -30, "#3F8A3C")
-            spray(p, 456, 40, 82, 20)
-            spray(p, 280, -96, 96, -50, "#4C9440")
-            vine(p, [(20, 84), (80, 98), (140, 94), (200, 108), (256, 108), (310, 126)], 52)
+            spray(p, 530, -14, 100, -24, "#3F8A3C")
+            spray(p, 520, 70, 104, 12)
+            spray(p, 300, -140, 110, -48, "#4C9440")
+            spray(p, 30, 80, 110, 40, "#3F8A3C")
         lettering(p)
         for _ in both_sides(p):
-            blossom(p, 474, 46, 21)
-            blossom(p, 110, 90, 15)
-        for x, y, size in ((-404, -164, 26), (120, -112, 17), (356, -140, 22)):
+            vine(p, [(70, 84), (130, 100), (190, 96), (250, 118), (310, 120), (366, 142)], 56)
+            blossom(p, 74, 86, 22)
+            blossom(p, 226, 108, 16)
+        for x, y, size in ((-530, -140, 28), (40, -118, 17), (392, -160, 22)):
             twinkle(p, x, y, size)
 
 
@@ -89,9 +90,9 @@ def emblem(p):
     hollow(p, ellipse(0, 0, 148), p.radial(["#56BDB4", "#17454F"]), "#06181F", 24, 0.6)
     rays(p, 148, 14, GOLD_LIGHT, 0.6)
     wire(p, ellipse(0, 0, 148), 10)
-    card(p, -62, 8, -20, 0.86, "king", "spades")
-    card(p, 62, 8, 20, 0.86, "queen", "hearts")
-    card(p, 0, -8, 0, 0.98)
+    card(p, -60, 6, -20, 0.86)
+    card(p, 60, 6, 20, 0.86)
+    card(p, 0, -8, 0, 1, "ace", "hearts")
     for _ in both_sides(p):
         flourish(p, 16, 172, 1.3, -12)
     gem(p, 0, 166, 22, RUBY)
@@ -115,7 +116,7 @@ def night_wood(p, seed):
     for _ in range(34):
         p.flat(star(rng.uniform(150, 620), rng.uniform(70, 640), size := rng.uniform(2, 7), size * 0.3, 4), WHITE,
                rng.uniform(0.3, 0.9))
-    for x, width, colour in ((330, 34, "#1B4458"), (210, 56, "#153648"), (60, 130, "#0D2230")):
+    for x, width, colour in ((330, 34, "#1B4458"), (210, 56, "#153648"), (30, 170, "#0D2230")):
         sway = rng.uniform(14, 30)
         p.flat(taper([(x, 1100), (x + sway, 850), (x - sway, 520), (x + sway, 220), (x + 50, -20)],
                      (width * 1.7, width, width * 0.85, width * 0.8, width * 0.7)), colour)

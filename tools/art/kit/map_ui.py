@@ -40,8 +40,8 @@ def chapter_icons():
         chapter_seal(p, "#66707E", "#A5A8AE")
         with p.group(at=(0, -6), scale=0.52):
             p.flat(SUITS["spades"][0], "#3A4050", 0.7)
-    with sprite("map_ui/chapter_ribbon", 170, 68) as p, p.group(at=(85, 0), scale=0.5):
-        ribbon(p, 340, 84, "#C9303A", 14)
+    with sprite("map_ui/chapter_ribbon", 190, 68) as p, p.group(at=(95, 0), scale=0.5):
+        ribbon(p, 380, 94, "#C9303A", 6)
     with sprite("map_ui/padlock", 96, 104, centred=True) as p:
         place(p, padlock, 0, 0, 0.95)
     with sprite("map_ui/star_lock", 140, 160, centred=True) as p:

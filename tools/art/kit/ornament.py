@@ -147,7 +147,7 @@ def leaf(p, x, y, length, turn, colour=MOSS):
     """A leaf whose stalk is at (x, y) and which points along `turn` degrees."""
     shape = "M0 0C4 -15 24 -17 40 -2C28 13 8 14 0 0Z"
     with p.group(at=(x, y), turn=turn, scale=length / 40):
-        p.line(shape, outline_of(colour), 4)
+        p.line(shape, outline_of(colour), min(4, 200 / length))
         p.flat(shape, p.linear([colour, lighter(colour, 0.38)], (0, 1), (1, 0)))
         p.flat("M0 0Q20 1 40 -2C28 13 8 14 0 0Z", darker(colour, 0.3), 0.55)
         p.line("M1 0Q20 1 34 -1M11 0l7 -7M20 0l6 -6M13 0l6 6", darker(colour, 0.42), 1.2, 0.8)

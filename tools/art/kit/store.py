@@ -74,8 +74,8 @@ def offer_seal(p, colour):
     drop_shadow(p, ellipse(0, 0, 74), 5)
     for _ in both_sides(p):
         spray(p, 44, 48, 44, 12)
-    p.solid(ellipse(0, 0, 73), "#8A5129", 3, 4, 0.4, WOOD_EDGE)
-    hollow(p, ellipse(0, 0, 62), p.radial([colour, darker(colour, 0.5)]), reach=10)
+    gilt(p, star(0, 0, 81, 70, 16, 6))
+    hollow(p, ellipse(0, 0, 62), p.radial([(0.5, colour), (1, darker(colour, 0.2))]), reach=7)
     rays(p, 62, 10, WHITE, 0.6)
     wire(p, ellipse(0, 0, 63), 6)
 
