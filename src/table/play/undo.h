@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "table/cards/card_info.h"
+
+#include <vector>
+
+class Card;
+class GameBoard;
+
+/// The history of the player's steps, and the taking back of the last one.
+///
+/// An undo restores the cards, the combo and the star bar. It returns neither stars nor stamina.
+class Undo {
+public:
+    struct Step {
+        bool fromDeck = false;
+        std::vector<Ref<Card>> openedCards{};  // those that the step turned face up
+    };
+
+    explicit Undo(GameBoard& board) : m_board(board) {}
+    void Reset() { m_cardsInfoForUndo.clear(); }
+
+    /// Call it before the card has moved and before the combo has changed.
+    void SaveCardInfoForUndo(Ref<Card> card, const Step& step);
+    bool HasSteps() const { return !m_cardsInfoForUndo.empty(); }
+
+    /// Takes the last step back, holding the locks `m_actionAb` and `m_onUndoAction` until the card is home. While a
+    /// deck card is turning, it only lets go of them.
+    void StartUndoAction();
+
+private:
+    Ref<Card> TakeCardBack(const CardInfo& info);
+    void SendCardHome(Ref<Card> card, const CardInfo& info);
+    void ReturnToTable(Ref<Card> card, const CardInfo& info);
+    void SettleOnTable(Ref<Card> card, const CardInfo& info);
+    void CloseCoveredCards(const CardInfo& info) const;
+    void SetLocks(bool locked);
+
+    GameBoard& m_board;
+    std::vector<CardInfo> m_cardsInfoForUndo;  // newest last
+};
