@@ -60,8 +60,8 @@ def sceptre(p, house):
 def king(p, house):
     hair = house.hair[2]
     p.solid(SHOULDERS, house.robe, 1.6, 4)
-    p.solid(blob(mirrored([(0, 26), (24, 22), (45, 36), (42, 49), (22, 50), (13, 82, 0), (0, 82, 0)], 0)), CREAM, 1.4, 3,
-            edge="#6A5240")
+    p.solid(blob(mirrored([(0, 26), (24, 22), (45, 36), (42, 49), (22, 50), (13, 82, 0), (0, 82, 0)], 0)),
+            CREAM, 1.4, 3, edge="#6A5240")
     for x, y in ((-35, 40), (-23, 42), (35, 40), (23, 42), (-8, 60), (8, 60)):
         p.flat(f"M{x} {y - 3}l2 6h-4Z", INK)
     p.solid(blob(mirrored([(0, -24), (24, -17), (28, 4), (31, 20), (18, 27), (0, 20)], 0)), hair, 1.5, 3)
@@ -84,7 +84,8 @@ def king(p, house):
 
 def queen(p, house):
     hair = house.hair[1]
-    p.solid(blob(mirrored([(0, -31), (23, -24), (31, 0), (32, 17), (40, 34), (31, 50), (0, 44)], 0)), hair, 1.5, 4, 0.35)
+    p.solid(blob(mirrored([(0, -31), (23, -24), (31, 0), (32, 17), (40, 34), (31, 50), (0, 44)], 0)),
+            hair, 1.5, 4, 0.35)
     for _ in both_sides(p):
         p.line("M26 4Q25 20 33 32", lighter(hair, 0.35), 1.5)
     p.solid("M-7 18H7V30L30 38V62H-30V38L-7 30Z", house.skin, 1.3, 0, edge="#6A3420")
@@ -115,7 +116,8 @@ def jack(p, house):
     for _ in both_sides(p):
         wire(p, "M13 36V80M33 38Q29 56 33 80", 2.4)
     p.solid(blob(mirrored([(0, -24), (24, -16), (28, 6), (27, 20, 0), (0, 18)], 0)), hair, 1.5, 3)
-    p.solid(blob(mirrored([(0, 20), (15, 22, 0), (24, 34, 0), (10, 42, 0), (0, 33, 0)], 0)), CREAM, 1.3, 2, edge="#6A5240")
+    p.solid(blob(mirrored([(0, 20), (15, 22, 0), (24, 34, 0), (10, 42, 0), (0, 33, 0)], 0)),
+            CREAM, 1.3, 2, edge="#6A5240")
     stud(p, 0, 46, 2.5)
     face(p, house, hair)
     grin(p)

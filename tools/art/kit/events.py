@@ -2,8 +2,8 @@
 from ink import WHITE, box, darker, ellipse, lighter, num, polar, star
 
 from .icons import advert, place
-from .ornament import (EMERALD, GOLD_LIGHT, RUBY, STEEL, WOOD_EDGE, both_sides, drop_shadow, flourish, four_corners, gem,
-                       gilt, hollow, inset, leaf, plank, sprite, stud, twinkle, wire)
+from .ornament import (EMERALD, GOLD_LIGHT, RUBY, STEEL, WOOD_EDGE, both_sides, drop_shadow, flourish, four_corners,
+                       gem, gilt, hollow, inset, leaf, plank, sprite, stud, twinkle, wire)
 from .store import offer_seal
 from .treasure import chest_base, chest_lid, hasp, open_lid, shut_chest
 

@@ -1,13 +1,12 @@
 """The logo, the window icon, and the screen that is shown between scenes."""
 import random
 
-from ink import GOLD, WHITE, blob, box, curve, ellipse, mix, polygon, star, taper
+from ink import WHITE, blob, box, ellipse, mix, star, taper
 
 from . import cards
 from .lettering import SERIF, letter_width, letters
-from .ornament import (EMERALD, GOLD_EDGE, GOLD_LIGHT, RUBY, WOOD_EDGE, blossom, both_sides, curl, drop_shadow,
-                       flourish, gem, gilt, hollow, laurel, leaf, rays, rounded, sized, spray, sprite, stud, twinkle, vine,
-                       wire)
+from .ornament import (EMERALD, GOLD_LIGHT, RUBY, WOOD_EDGE, blossom, both_sides, drop_shadow, flourish, gem, hollow,
+                       laurel, rays, rounded, sized, spray, sprite, twinkle, vine, wire)
 
 NIGHT = ("#151636", "#1D3558", "#1F5F63", "#12343C")
 TIPS_HEIGHT = 1086
@@ -49,8 +48,10 @@ def lettering(p):
                 p.line(path, paint, width)
                 p.flat(path, paint)
 
-    for paint, width, down in (("#0A2028", 58, 12), ("#0A2028", 58, 0), ("#2A8488", 50, 0), ("#17505A", 44, 3),
-                               ("#42200A", 21, 11), ("#42200A", 21, 0), ("#A85C10", 11, 9), ("#A85C10", 11, 4),
+    for paint, width, down in (("#0A2028", 58, 12), ("#0A2028", 58, 0), ("#2A8488", 50, 0), ("#17505A", 44, 3)):
+        coat(paint, width, down)
+    p.flat("M-500 -90Q0 -130 500 -60V96Q0 10 -500 100Z", "#17505A")  # closes the gaps between the letters
+    for paint, width, down in (("#42200A", 21, 11), ("#42200A", 21, 0), ("#A85C10", 11, 9), ("#A85C10", 11, 4),
                                (GOLD_LIGHT, 11, 0)):
         coat(paint, width, down)
     shine = p.linear([(0, "#FFF6C4"), (0.42, "#FFD84E"), (0.55, "#F7B226"), (1, "#E88A16")])
@@ -71,7 +72,6 @@ def logo(p):
         for _ in both_sides(p):
             spray(p, 530, -14, 100, -24, "#3F8A3C")
             spray(p, 520, 70, 104, 12)
-            spray(p, 300, -140, 110, -48, "#4C9440")
             spray(p, 30, 80, 110, 40, "#3F8A3C")
         lettering(p)
         for _ in both_sides(p):
@@ -120,8 +120,8 @@ def night_wood(p, seed):
         sway = rng.uniform(14, 30)
         p.flat(taper([(x, 1100), (x + sway, 850), (x - sway, 520), (x + sway, 220), (x + 50, -20)],
                      (width * 1.7, width, width * 0.85, width * 0.8, width * 0.7)), colour)
-        p.flat(taper([(x, 440), (x + 60, 320), (x + 130, 250), (x + 170, 130)], (width * 0.5, width * 0.36, width * 0.22, 6)),
-               colour)
+        p.flat(taper([(x, 440), (x + 60, 320), (x + 130, 250), (x + 170, 130)],
+                     (width * 0.5, width * 0.36, width * 0.22, 6)), colour)
         for _ in range(60):
             reach = rng.uniform(-120, 230)
             with p.group(at=(x + reach, rng.uniform(20, 250 - reach * 0.55)), turn=rng.uniform(20, 150)):

@@ -32,7 +32,7 @@ def chapter_icons():
         place(p, gold_star, 0, -8, 0.72)
     with sprite("map_ui/chapter_current", 160, 160, centred=True) as p:
         for _ in both_sides(p):
-            spray(p, 40, 30, 40, -12)
+            spray(p, 36, 30, 40, -12)
         chapter_seal(p, "#E8442E")
         place(p, deck_cards, 0, -6, 0.72)
         twinkle(p, -38, -46, 14)
@@ -96,8 +96,8 @@ def signpost():
             p.solid(box(x, 16, 28, 322, 8), "#6E4222", 3, 6, 0.3, WOOD_EDGE)
         for row, (left, right) in enumerate(((20, 396), (12, 408), (24, 400))):
             top = 50 + row * 58
-            board = polygon([(left, top), (right, top + 2), (right - 8, top + 30), (right, top + 57), (left + 3, top + 58),
-                             (left + 9, top + 24)], 5)
+            board = polygon([(left, top), (right, top + 2), (right - 8, top + 30), (right, top + 57),
+                             (left + 3, top + 58), (left + 9, top + 24)], 5)
             plank(p, board, (0, top, 420, 58), "#A2662F", row)
             for x in (42, 378):
                 stud(p, x, top + 29, 4)

@@ -92,9 +92,12 @@ def hollow(p, path, paint, shade=INK, reach=12, opacity=0.4):
     """A recess: the shape filled with `paint`, with a soft shadow inside its rim."""
     p.flat(path, paint)
     with p.group(clip=path), p.group(at=(0, reach * 0.2)):
-        steps = max(5, int(reach / 2))
-        for step in range(1, steps + 1):
-            p.line(path, shade, reach * 2 * step / steps, opacity * 1.2 / steps)
+        if reach >= 16:  # a wide shadow built from strokes would show its steps
+            with p.group(blur=reach * 0.3):
+                p.line(path, shade, reach, opacity * 0.85)
+            return
+        for step in range(1, 7):
+            p.line(path, shade, reach * step / 3, opacity / 5)
 
 
 def grain(p, path, x, y, width, height, seed=1, spacing=8):

@@ -85,7 +85,7 @@ def ornaments():
     for name, colour in RIBBONS.items():
         with sprite(f"ui/ribbon{name}", 640, 140, (150, 0, 150, 0)) as p, p.group(at=(320, 0)):
             ribbon(p, 640, 100, colour)
-    with sprite("ui/corner_vine", 240, 240) as p, p.group(at=(10, 10)):
+    with sprite("ui/corner_vine", 240, 240) as p, p.group(at=(16, 16), scale=0.96):
         vine(p, [(44, 44), (74, 30), (102, 40), (130, 30), (158, 38), (188, 32)], 38)
         vine(p, [(44, 44), (30, 76), (40, 104), (30, 134), (38, 160), (33, 188)], 38)
         spray(p, 46, 46, 44, -135)

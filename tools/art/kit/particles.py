@@ -38,7 +38,8 @@ def shard(p):
 
 
 def drop(p):
-    p.flat("M0 -27C7 -12 18 0 18 11A18 17 0 0 1 -18 11C-18 0 -7 -12 0 -27Z", p.radial([WHITE, SHADE], (0.35, 0.55), 0.7))
+    p.flat("M0 -27C7 -12 18 0 18 11A18 17 0 0 1 -18 11C-18 0 -7 -12 0 -27Z",
+           p.radial([WHITE, SHADE], (0.35, 0.55), 0.7))
 
 
 def ring(p):

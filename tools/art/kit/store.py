@@ -73,7 +73,7 @@ def offer_seal(p, colour):
     """The round plate that the map's offers and events stand on."""
     drop_shadow(p, ellipse(0, 0, 74), 5)
     for _ in both_sides(p):
-        spray(p, 44, 48, 44, 12)
+        spray(p, 42, 50, 44, 12)
     gilt(p, star(0, 0, 81, 70, 16, 6))
     hollow(p, ellipse(0, 0, 62), p.radial([(0.5, colour), (1, darker(colour, 0.2))]), reach=7)
     rays(p, 62, 10, WHITE, 0.6)
@@ -155,7 +155,8 @@ def owl_cover(p):
     for x, y in ((-96, -90), (-108, 10), (108, 20), (-20, -116)):
         twinkle(p, x, y, 9)
     wire(p, "M-150 98Q0 78 150 96", 18, "#7A4A28", WOOD_EDGE)
-    p.solid(blob([(-56, -84, 0), (0, -66), (56, -84, 0), (66, -10), (54, 62), (0, 86), (-54, 62), (-66, -10)]), "#A86C3C", 3, 9)
+    p.solid(blob([(-56, -84, 0), (0, -66), (56, -84, 0), (66, -10), (54, 62), (0, 86), (-54, 62), (-66, -10)]),
+            "#A86C3C", 3, 9)
     p.flat(ellipse(0, 44, 38, 38) + ellipse(-27, -26, 32) + ellipse(27, -26, 32), "#F4DCAC")
     eyes(p, 27, -26, 21)
     gilt(p, polygon([(-9, -10), (9, -10), (0, 12)], 3), 2, 2)
@@ -165,7 +166,8 @@ def owl_cover(p):
 
 
 def covers():
-    scenes = ((frog_cover, "#FFF0B0", "#8CD8C0"), (balloon_cover, "#58B0F0", "#FFD0B0"), (owl_cover, "#2A2468", "#7A4CB0"))
+    scenes = ((frog_cover, "#FFF0B0", "#8CD8C0"), (balloon_cover, "#58B0F0", "#FFD0B0"),
+              (owl_cover, "#2A2468", "#7A4CB0"))
     for number, (scene, top, bottom) in enumerate(scenes, 1):
         with sprite(f"store/game_cover_{number}", 280, 280) as p:
             tile = inset(p, 9, 40)

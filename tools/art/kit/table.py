@@ -94,7 +94,7 @@ def star_panel():
 def plaques():
     with sprite("table/combo_plaque", 280, 170, centred=True) as p:
         for _ in both_sides(p):
-            spray(p, 84, 22, 54, -8)
+            spray(p, 82, 22, 52, -8)
         board = blob(mirrored([(0, -74, 0), (36, -62), (92, -62, 0), (106, -44, 0), (106, 44, 0), (92, 62, 0), (36, 62),
                                (0, 74, 0)], 0))
         drop_shadow(p, board, 5)
@@ -141,7 +141,7 @@ def golem_panel():
         tube = rounded(146, 53, 528, 44, 22)
         hollow(p, tube, "#2A1416", "#0E0602", 12, 0.8)
         wire(p, tube, 5)
-        p.solid(star(76, 75, 73, 63, 9, 6), "#8B8D96", 4, 6, 0.4)
+        p.solid(star(76, 75, 71, 63, 9, 6), "#8B8D96", 4, 6, 0.4)
         hollow(p, ellipse(76, 75, 52), p.radial(["#8A3A34", "#34161C"]), "#0E0602", 12, 0.7)
         wire(p, ellipse(76, 75, 52), 6)
         vine(p, [(132, 116), (160, 122), (190, 114), (216, 122)], 26)
