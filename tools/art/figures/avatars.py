@@ -118,7 +118,7 @@ def granny(p, face):
 
 
 def plaits(p, face):
-    for line, bow in (("-66,30 -74,70 -66,116", (-66, 122)), ("72,34 76,72 68,112", (68, 118))):
+    for line, bow in (("-72,46 -76,80 -66,116", (-66, 122)), ("78,30 80,72 68,112", (68, 118))):
         p.braid(line, face.hair, 32, 5)
         p.ball(*bow, 9, "#3F8FD8")
     hair.cut(p, face, "swept")

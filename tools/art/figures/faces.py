@@ -92,8 +92,10 @@ def _each_eye(p, face):
 
 def eyes(p, face):
     top = -16 * face.awake
-    lid = f"-16,4 -11,{top * 0.7} 1,{top} 13,{top * 0.66} 18,1"
-    white = f"-16,4! -11,{top * 0.7} 1,{top} 13,{top * 0.66} 18,1! 12,12 0,15 -11,12"
+    scowl = max(0, min(face.frown) - 4)
+    arch = f"-11,{top * 0.7 + scowl} 1,{top + scowl * 0.4} 13,{top * 0.66 - scowl * 0.4}"
+    lid = f"-16,4 {arch} 18,1"
+    white = f"-16,4! {arch} 18,1! 12,12 0,15 -11,12"
     for side in _each_eye(p, face):
         p.flat(ellipse(1, -4, 19, 16), face.crease, 0.2)
         p.flat(white, "#FFFCF5")
