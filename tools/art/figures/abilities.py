@@ -31,11 +31,13 @@ def sparks(colour, **place):
 
 
 def ability(key, clips, *children):
-    save(f"effects/{key}_ab", element("node", element("Animator", *clips), *children, size="140 140", blocks_pointer=0))
+    save(f"effects/{key}_ab", element(
+        "node", element("SoundEvents"), element("Animator", *clips), *children, size="140 140", blocks_pointer=0))
 
 
 def slash(p):
-    p.flat("-150,-150! 0,-226 150,-160 216,0! 120,-120 0,-170", p.linear([(0, props.SPARK, 0), (1, WHITE, 1)], end=(1, 0)))
+    p.flat("-150,-150! 0,-226 150,-160 216,0! 120,-120 0,-170",
+           p.linear([(0, props.SPARK, 0), (1, WHITE, 1)], end=(1, 0)))
 
 
 def guard():
@@ -70,7 +72,8 @@ def beduin():
         track("lamp", turn="0: 0; 0.08: 9; 0.16: -9; 0.24: 9; 0.32: -6; 0.45: 0", alpha="1.4: 1; 1.7: 0"),
         track("whirl", zoom="0: 0.2; 0.3: 0.2; 0.65: 1 out-back; 1.3: 1.05; 1.65: 1.5 1.2", alpha="1.3: 1; 1.65: 0",
               turn="0.3: 0; 0.5: 6; 0.7: -6; 0.9: 6; 1.1: -6; 1.3: 6; 1.6: 0"),
-        *map(card_orbit, range(3)), track("halo", alpha="1.2: 0.7; 1.7: 0"), emit(0.4, "sand"), event(0.8, "StartAction"))],
+        *map(card_orbit, range(3)), track("halo", alpha="1.2: 0.7; 1.7: 0"), emit(0.4, "sand"),
+                            event(0.8, "StartAction"))],
         halo("#FFC860", pos="0 90"), node("spout", held("whirl", props.whirl, scale=1.9), pos="55 112"),
         node("stand", held("lamp", props.lamp, scale=1.1), pos="-24 44"),
         *(image(f"card_{i}", f"{FOLDER}/card", alpha=0) for i in range(3)),
@@ -94,7 +97,8 @@ def elven():
     string = held("string", bowstring)
     ability("elven", [
         clip("charge", 0.6, sound(0, "ability_elve"), *pull([(0, 0), (0.6, 1)]), next="aim"),
-        clip("aim", 1.2, track("bow", turn="0: 0; 0.3: 2; 0.9: -2; 1.2: 0"), track("halo", alpha="0: 0.7; 0.6: 1; 1.2: 0.7"),
+        clip("aim", 1.2, track("bow", turn="0: 0; 0.3: 2; 0.9: -2; 1.2: 0"),
+             track("halo", alpha="0: 0.7; 0.6: 1; 1.2: 0.7"),
              loop=1),
         clip("take_shot", 0.4, *pull([(0, 1), (0.08, 1.1), (0.13, -0.25), (0.2, 0.15), (0.28, -0.08), (0.36, 0)]),
              track("nock", active="0: 1; 0.12: 0"), track("bow", move="0.1: 0 0; 0.16: -14 0; 0.4: 0 0"),
@@ -169,7 +173,8 @@ def lightning():
         forks = "".join(polygon([(x, y), (x + (x - width / 2) * 0.8, y + 22), (x + (x - width / 2) * 0.4, y + 34),
                                  (x + (x - width / 2), y + 62)])[:-1] for x, y in bends[2 + shape:12:3])
         p = Sketch(width, height)
-        for colour, thickness, opacity in (("#3F7BFF", 26, 0.18), ("#3F9BFF", 17, 0.5), (props.SPARK, 10, 1), (WHITE, 5, 1)):
+        for colour, thickness, opacity in (("#3F7BFF", 26, 0.18), ("#3F9BFF", 17, 0.5), (props.SPARK, 10, 1),
+                                           (WHITE, 5, 1)):
             p.line(polygon(bends)[:-1], colour, thickness, opacity)
             p.line(forks, colour, thickness * 0.4, opacity)
         p.save(f"{FOLDER}/lightning_{shape}")
@@ -192,7 +197,7 @@ def flame_ball(p):
 def fire_ball():
     """The game flies it to the golem; it bursts as its clip ends."""
     save("effects/fire_ball", element(
-        "node", element("Animator", clip(
+        "node", element("SoundEvents"), element("Animator", clip(
             "unlock", 0.7, sound(0, "fire_ball"),
             track("ball", zoom="0: 0.2; 0.2: 1.15 out-back; 0.35: 0.95 1.1; 0.5: 1.1 0.95; 0.68: 1.3",
                   active="0: 1; 0.68: 0"),

@@ -102,7 +102,8 @@ def flower_crown(p, face):
 
 def head_wrap(p, face):
     orange = "#F08A2C"
-    p.cloth("-40,-84 -48,-112 -8,-124 36,-122 62,-102 40,-78", "#D8456B", "-24,-112 0,-100 8,-84|40,-112 22,-100 14,-84")
+    p.cloth("-40,-84 -48,-112 -8,-124 36,-122 62,-102 40,-78", "#D8456B",
+            "-24,-112 0,-100 8,-84|40,-112 22,-100 14,-84")
     p.cloth("-68,2! -84,-40 -62,-86 0,-102 60,-88 82,-46 72,-8! 54,-40 16,-58! -38,-38", orange,
             "16,-58 40,-74 58,-88|-76,-24 -30,-60 36,-88|-76,-50 -36,-80 10,-98|34,-64 62,-52 76,-30")
     p.trim("-66,-2 -38,-38 16,-58! 54,-40 71,-10", "#2FA79A", 6, 9)
@@ -129,7 +130,8 @@ def young_witch(p, face):
     hair.cut(p, face, "bob")
     plum = "#5A3E9B"
     p.cloth("-118,-34! -70,-72 0,-82 80,-76 120,-52! 70,-46 0,-52 -60,-42", plum, depth=5)
-    p.cloth("-54,-68! -40,-98 -56,-104 -88,-94! -62,-124 -10,-128 34,-106 56,-72! 0,-68", plum, "-40,-98 -20,-104 4,-100")
+    p.cloth("-54,-68! -40,-98 -56,-104 -88,-94! -62,-124 -10,-128 34,-106 56,-72! 0,-68", plum,
+            "-40,-98 -20,-104 4,-100")
     p.trim("-50,-72 0,-75 52,-76", width=10)
     p.gem(22, -76, 7, "#55D6C2")
 
@@ -149,7 +151,8 @@ def puffs(p, face):
 def circlet(p, face):
     hair.cut(p, face, "swept")
     p.trim("-74,-40 -20,-58 24,-58 74,-46", "#DCE4EE", 5)
-    p.solid(polygon([(-8, -60), (-12, -84), (4, -72), (16, -98), (28, -72), (42, -82), (38, -58)], 2), "#DCE4EE", depth=3)
+    p.solid(polygon([(-8, -60), (-12, -84), (4, -72), (16, -98), (28, -72), (42, -82), (38, -58)], 2), "#DCE4EE",
+            depth=3)
     p.gem(15, -64, 7, "#3FA9E8", None)
     p.gem(-72, 42, 6, "#3FA9E8")
 
@@ -160,10 +163,12 @@ def loose_hair(p, face):
 
 # Name: face, backdrop, (coat, collar, collar style), what is drawn behind, whiskers, what is drawn on top.
 AVATARS = {
-    "male_1": (Face(FAIR, "#8A5028", "#3F8A4A", mouth="grin"), "#7CC4E8", (MOSS, HEART, "scarf"), None, "", feather_cap),
+    "male_1": (Face(FAIR, "#8A5028", "#3F8A4A", mouth="grin"), "#7CC4E8", (MOSS, HEART, "scarf"), None, "",
+               feather_cap),
     "male_2": (Face(DEEP, "#33231F", jaw="square", nose="bulb", mouth="grin", eye_size=0.92), "#F4BE58",
                ("#2C8C8A", PARCHMENT, "lapels"), None, "", tight_curls),
-    "male_3": (Face(ROSY, "#ECE8E2", "#4A86B8", nose="bulb", eye_size=0.82, brow=11, frown=(-4, -4), old=True), "#8CBE72",
+    "male_3": (Face(ROSY, "#ECE8E2", "#4A86B8", nose="bulb", eye_size=0.82, brow=11, frown=(-4, -4), old=True),
+               "#8CBE72",
                ("#8E2F4A", GOLD, "lapels"), None, "beard", scholar),
     "male_4": (Face(OLIVE, "#3A2A28", jaw="square", nose="straight", mouth="smirk", awake=0.72, brow=10, frown=(5, -3)),
                "#58BFC0", ("#2D4C86", WHITE, "lapels"), None, "goatee", sailor),
@@ -177,7 +182,8 @@ AVATARS = {
                  ("#E86F92", WHITE, "beads"), loose_hair, "", flower_crown),
     "female_2": (Face(DEEP, "#33231F", jaw="heart", mouth="grin", brow=4.5, lips="#A83248"), "#6CC6C8",
                  ("#D8456B", GOLD, "beads"), None, "", head_wrap),
-    "female_3": (Face(ROSY, "#DAD6E0", "#5A9A6A", "plump", eye_size=0.86, brow=5, frown=(-3, -3), lips="#CF6A72", old=True),
+    "female_3": (Face(ROSY, "#DAD6E0", "#5A9A6A", "plump", eye_size=0.86, brow=5, frown=(-3, -3), lips="#CF6A72",
+                      old=True),
                  "#F2C062", ("#6A58A8", "#F3D9E4", "scarf"), None, "", granny),
     "female_4": (Face(FAIR, "#CF5526", "#3F8A4A", mouth="grin", eye_size=1.08, brow=4.5, lips="#D9605E", freckles=True),
                  "#8CC8F0", ("#3E8A52", WHITE, "lapels"), None, "", plaits),

@@ -31,7 +31,8 @@ GOLEMS = {
     "stone": Golem(stone.RIG, "stone_golem", "stone_boss", "stone", "shard", stone.GREY, "#E8B060", (-462, 310)),
     "sand": Golem(sand.RIG, "sand_golem", "sand_golem_boss", "sand", "shard", sand.DUNE, "#C8587A", (-470, 320)),
     "ice": Golem(ice.RIG, "ice_golem", "ice_golem_boss", "ice", "shard", ice.ICE, "#5A4AA8", (-480, 310)),
-    "volcano": Golem(volcano.RIG, "fire_golem", "vulkano_boss", "volkano", "shard", volcano.LAVA, "#D8583A", (-370, 470)),
+    "volcano": Golem(volcano.RIG, "fire_golem", "vulkano_boss", "volkano", "shard", volcano.LAVA, "#D8583A",
+                     (-370, 470)),
 }
 
 
@@ -46,7 +47,8 @@ def shared_clips():
         "damage", 0.8,
         track("body", move="0: 0 0; 0.06: -16 0; 0.14: 13 0; 0.22: -8 0; 0.3: 4 0; 0.4: 0 0"),
         track("torso", zoom="0: 1 1; 0.1: 1.05 0.92; 0.4: 0.99 1.02; 0.8: 1 1", turn="0: 0; 0.12: 5; 0.45: -2; 0.8: 0"),
-        track("head", move="0: 0 0; 0.12: 0 14; 0.8: 0 0"), track("jaw", move="0: 0 0; 0.1: 0 -22; 0.5: 0 -16; 0.8: 0 0"),
+        track("head", move="0: 0 0; 0.12: 0 14; 0.8: 0 0"),
+                                 track("jaw", move="0: 0 0; 0.1: 0 -22; 0.5: 0 -16; 0.8: 0 0"),
         track("gaze", zoom="0: 1 1; 0.08: 1 0.35; 0.5: 1 0.35; 0.7: 1 1"),
         *both("arm", [(0, 0), (0.14, 20), (0.8, 0)]), *both("forearm", [(0, 0), (0.2, 16), (0.8, 0)]),
         emit(0, "chest_target"), next="idle"))
@@ -75,7 +77,8 @@ def own_clips(golem):
              track("jaw", move="0: 0 0; 0.2: 0 -28"), track("torso", turn="0: 0; 0.3: 6; 0.7: -6; 1.1: 4; 1.6: -3"),
              track("head", move="1.1: 0 0; 1.7: 14 -130 in-cubic", turn="1.1: 0; 1.7: -24"),
              *both("arm", [(0, 0), (0.3, 32), (0.9, 20), (1.4, -10)]),
-             *(track(f"arm_{name}", move=f"1.1: 0 0; 1.7: {x} -110 in-cubic") for name, x in (("left", -50), ("right", 50))),
+             *(track(f"arm_{name}", move=f"1.1: 0 0; 1.7: {x} -110 in-cubic") for name,
+               x in (("left", -50), ("right", 50))),
              track("body", zoom="1.3: 1 1; 2.1: 1.15 0.1 in-cubic", alpha="1.8: 1; 2.3: 0")),
     ]
 
@@ -89,10 +92,12 @@ def template(golem):
                      speed="40 160", width="130 210", grow=1.5, color=lighter(golem.colour, 0.4))
     stand = node("stand", golem.rig.export(f"characters/{golem.template}"),
                  node("ground", dust, debris(burst=22, area="460 20", direction="60 120", speed="400 900"), pos="0 20"),
-                 node("chest_target", debris(burst=16, area="120 80", direction="20 160", speed="300 700"), pos="0 320"),
+                 node("chest_target", debris(burst=16, area="120 80", direction="20 160", speed="300 700"),
+                      pos="0 320"),
                  pos=pair(*STAND), sorting="Background 50")
     save(f"characters/{golem.template}",
-         element("node", element("Animator", *own_clips(golem), clips=CLIPS), stand, blocks_pointer=0))
+         element("node", element("SoundEvents"), element("Animator", *own_clips(golem), clips=CLIPS), stand,
+                 blocks_pointer=0))
 
 
 def likeness(p, golem, window, span, zoom=1):
@@ -125,7 +130,8 @@ def portrait(golem):
 def poster(golem):
     """The band above the picture is left empty for a heading."""
     p = Sketch(340, 440)
-    sheet = polygon([(14, 16), (120, 10), (130, 22), (142, 10), (326, 14), (322, 150), (310, 160), (326, 172), (328, 396),
+    sheet = polygon([(14, 16), (120, 10), (130, 22), (142, 10), (326, 14), (322, 150), (310, 160), (326, 172),
+                     (328, 396),
                      (298, 428), (110, 424), (98, 410), (88, 426), (12, 428), (18, 290), (30, 280), (14, 268)], 4)
     p.solid(sheet, "#EFD9A8", 3, 8, edge=WOOD)
     with p.inside(sheet):

@@ -59,6 +59,7 @@ def glare(p, x, y, colour, size=1):
 def arms(shoulder, elbow, upper, lower):
     """Both arms, from the joints of the right one and functions of (picture, side)."""
     return [Joint(f"arm_{name}", (shoulder[0] * side, shoulder[1]),
-                  Joint(f"forearm_{name}", (elbow[0] * side, elbow[1]), Cutout(f"hand_{name}", partial(lower, side=side))),
+                  Joint(f"forearm_{name}", (elbow[0] * side, elbow[1]),
+                        Cutout(f"hand_{name}", partial(lower, side=side))),
                   Cutout(f"shoulder_{name}", partial(upper, side=side)))
             for name, side in (("left", -1), ("right", 1))]
