@@ -1,0 +1,21 @@
+"""Draws the families of landscapes named on the command line, or all of them."""
+import sys
+
+from .backdrops import LOCATIONS
+from .lairs import LAIRS
+from .vista import Vista
+
+
+def draw_backdrops():
+    painters = {f"back_{number}": paint for number, paint in enumerate(LOCATIONS, 1)}
+    painters.update({f"back_golem_{kind}": paint for kind, paint in LAIRS.items()})
+    for name, paint in painters.items():
+        vista = Vista(name)
+        paint(vista)
+        vista.save(f"game/back/{name}")
+
+
+FAMILIES = {"backdrops": draw_backdrops}
+
+for family in sys.argv[1:] or FAMILIES:
+    FAMILIES[family]()
