@@ -11,6 +11,7 @@ from ink import (INK, MOSS, WHITE, Picture, blob, box, curve, darker, ellipse, l
                  star, taper)
 
 CARD = box(-70, -100, 140, 200, 14)
+BOLT = polygon([(8, -30), (-17, 5), (-2, 5), (-8, 30), (17, -7), (2, -7)], 1.5)
 OVER_CARD = (184, 244)  # a card and what hangs over its edges
 IRON = "#8E9BAC"
 TIMBER = "#A9703A"

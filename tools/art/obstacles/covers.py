@@ -1,12 +1,12 @@
 """Obstacles that bury a closed card until a tool, or another card, clears them away."""
 from ink import GOLD, HEART, INK, MOSS, WHITE, blob, box, darker, ellipse, lighter, polygon, star, taper
 
-from .brushes import (ICE, OVER_CARD, boulder, breakable, bubble, cloud, cord, eye, glint, gloss, leaf, neon, pairs, part,
-                      puff, speckle, spiral, stroke, zigzag)
+from .brushes import (BOLT, ICE, OVER_CARD, blossom, boulder, breakable, bubble, cloud, cord, eye, glint, gloss, leaf,
+                      neon, pairs, part, puff, speckle, stroke, zigzag)
 
 
 def paint_rocks(p):
-    p.flat(box(-62, -90, 124, 184, 20), "#3B3A45")
+    p.solid(box(-70, -100, 140, 200, 16), "#55545F", 2.8, 0)
     stones = ((-34, -72, 44, 36, "#9AA0A8"), (38, -68, 40, 40, "#A9A39A"), (-48, -12, 32, 36, "#8B919C"),
               (52, 0, 28, 38, "#8F959E"), (4, -14, 42, 40, "#B3B4B2"), (40, 64, 41, 44, "#9AA0A8"),
               (-32, 58, 48, 48, "#A7A49F"), (8, 96, 20, 14, "#858B96"))
@@ -61,9 +61,10 @@ def water():
         gloss(p, -62, -56, -60, -82, -40, -94, width=6)
         for x, y, radius in ((46, 52, 7), (56, 8, 5), (-46, 56, 5), (-20, 92, 4), (-52, 4, 4)):
             bubble(p, x, y, radius)
-    with part("water/duckling", (100, 124), (4, -24)) as p:
+    with part("water/duckling", (110, 124), (4, -24)) as p:
         p.line(ellipse(4, -20, 42, 9), WHITE, 3, 0.8)
-        p.solid(blob([(-26, -40), (4, -50), (24, -48), (39, -60, 0), (37, -32), (14, -18), (-16, -20)]), "#FFD84A", 2.4, 5)
+        p.solid(blob([(-26, -40), (4, -50), (24, -48), (39, -60, 0), (37, -32), (14, -18), (-16, -20)]), "#FFD84A", 2.4,
+                5)
         p.solid(ellipse(-35, -58, 10, 5), "#F5832B", 2, 0)
         p.solid(ellipse(-13, -62, 19), "#FFD84A", 2.4, 4)
         p.solid(blob([(-2, -38), (24, -42, 0), (14, -27), (2, -28)]), "#F5BC2E", 1.6, 0)
@@ -77,7 +78,7 @@ def sand():
                 darker(colour, 0.08), 3, 8)
         for y, side, tone in ((-48, 1, colour), (6, -1, lighter(colour, 0.14)), (58, 1, lighter(colour, 0.28))):
             with p.group(at=(0, y), scale=(side, 1)):
-                reach = 78 + y / 12
+                reach = 78 + y / 20
                 dune = blob([(-reach, 24), (-52, -4), (-18, -22, 0.3), (30, 2), (reach - 4, 14), (reach, 40), (0, 52),
                              (-reach + 4, 46)])
                 p.solid(dune, tone, 2, 5, edge="#9A6526")
@@ -85,6 +86,13 @@ def sand():
                        "#C98B3C", 0.45)
                 p.line(stroke(-58, 20, -44, 12, -30, 16) + stroke(-50, 34, -34, 26, -16, 32), "#C98B3C", 2.2, 0.8)
         speckle(p, (-62, -92, 62, 96), 60, "#A8702C", 3, 1.4)
+    with part("sand/cactus", (90, 200), (-26, 72)) as p:
+        p.shadow(-20, 72, 24)
+        p.solid(taper(pairs(-26, 62, -26, 30, -26, 2), (22, 25, 23))
+                + taper(pairs(-30, 46, -50, 42, -54, 20), (13, 15, 14))
+                + taper(pairs(-22, 36, -3, 32, 1, 12), (13, 15, 14)), "#4FA65A", 2.6, 5)
+        p.line(zigzag(-31, 4, -31, 62) + zigzag(-22, 4, -22, 62), "#2A6B3F", 1.6, 0.7)
+        blossom(p, -22, -9, 11, "#F5608F")
     with part("sand/scarab", (64, 64), (28, -70)) as p, p.group(at=(28, -70), turn=-25):
         for side in (-1, 1):
             for y in (-6, 3, 12):
@@ -139,18 +147,16 @@ def paint_frozen(p):
         p.flat(polygon([rim[i], rim[(i + 1) % 8], face[(i + 1) % 8], face[i]]), *tone)
     p.line(polygon(face), WHITE, 2, 0.8)
     with p.group(clip=polygon(face)):
-        p.flat(polygon(pairs(-70, -10, 20, -100, 50, -100, -70, 20)) + polygon(pairs(-70, 34, 64, -100, 74, -100, -70, 44)),
-               WHITE, 0.4)
+        p.flat(polygon(pairs(-70, -10, 20, -100, 50, -100, -70, 20))
+               + polygon(pairs(-70, 34, 64, -100, 74, -100, -70, 44)), WHITE, 0.4)
     p.line(zigzag(60, 10, 34, 28, 28, 52, 8, 62) + zigzag(34, 28, 14, 22) + zigzag(28, 52, 40, 70), WHITE, 2.4, 0.9)
     for x, y, radius in ((-34, 54, 6), (-20, 38, 3.5), (36, -34, 5)):
         bubble(p, x, y, radius)
 
 
-SEAL_BOLT = polygon(pairs(8, -30, -17, 5, -2, 5, -8, 30, 17, -7, 2, -7), 1.5)
-
-
 def paint_energy_slab(p):
-    p.solid(polygon(pairs(-54, -107, 54, -107, 77, -82, 77, 84, 56, 107, -56, 107, -77, 84, -77, -82), 8), "#57508A", 3, 9)
+    p.solid(polygon(pairs(-54, -107, 54, -107, 77, -82, 77, 84, 56, 107, -56, 107, -77, 84, -77, -82), 8), "#57508A", 3,
+            9)
     p.solid(polygon(pairs(-44, -88, 44, -88, 60, -70, 60, 72, 44, 88, -44, 88, -60, 72, -60, -70), 6), "#37305F", 2, 0)
     for side in (-1, 1):
         for i in range(-5, 6):
@@ -158,7 +164,7 @@ def paint_energy_slab(p):
                 cord(p, ellipse(0, 0, 12, 6) if i % 2 else zigzag(-10, 0, 10, 0), "#A7AEC4", 3.6)
     p.solid(star(0, 0, 48, 41, 10, 3), GOLD, 2.6, 4)
     p.solid(ellipse(0, 0, 35), "#241C4A", 2, 0)
-    p.flat(SEAL_BOLT, "#5FC9E8")
+    p.flat(BOLT, "#5FC9E8")
 
 
 def glows():
@@ -167,8 +173,8 @@ def glows():
             p.glow(x, y, radius, "#FF8A1F", 0.6)
     with part("energy/seal_light", (130, 130)) as p:
         p.glow(0, 0, 64, "#46D9FF", 0.6)
-        neon(p, SEAL_BOLT, "#46D9FF", 2.5)
-        p.flat(SEAL_BOLT, "#EFFFFF")
+        neon(p, BOLT, "#46D9FF", 2.5)
+        p.flat(BOLT, "#EFFFFF")
     for family in ("salt", "frozen"):
         with part(f"{family}/glints", OVER_CARD) as p:
             for x, y, radius in ((-50, -88, 17), (56, -30, 12), (-14, -6, 14), (44, 62, 15), (-52, 48, 10)):

@@ -1,7 +1,7 @@
 """The animals among the obstacles and tools, each in the parts that its template moves."""
-from ink import GOLD, HEART, INK, WHITE, blob, box, curve, darker, ellipse, lighter, polygon, star, taper
+from ink import GOLD, INK, WHITE, blob, darker, ellipse, lighter, polygon, star, taper
 
-from .brushes import (cheeks, cord, eye, eyelid, gloss, pairs, part, puff, shut_eye, speckle, spiral, stroke, zigzag)
+from .brushes import cheeks, cord, eye, eyelid, pairs, part, puff, shut_eye, spiral, stroke, zigzag
 
 
 def bee():
@@ -31,7 +31,8 @@ def bee():
 
 def foot(p, x, y, colour):
     """A splayed foot with round toes."""
-    p.solid("".join(taper(pairs(x, y, x + dx / 2, y + 6, x + dx, y + 11), (9, 7, 9)) for dx in (-13, 0, 12)), colour, 2.2, 0)
+    p.solid("".join(taper(pairs(x, y, x + dx / 2, y + 6, x + dx, y + 11), (9, 7, 9)) for dx in (-13, 0, 12)), colour,
+            2.2, 0)
 
 
 def lizard():
@@ -80,7 +81,8 @@ def snail():
     with part("lizard/snail_body", (150, 140)) as p:
         for x, y in ((-52, -46), (-26, -50)):
             cord(p, stroke(-40, -6, (x - 40) / 2, -26, x, y), skin, 6)
-        p.solid(blob([(-58, -4), (-40, -20), (-22, -6), (-14, 28), (30, 34), (68, 52, 0), (20, 56), (-36, 55), (-56, 34)]),
+        p.solid(blob([(-58, -4), (-40, -20), (-22, -6), (-14, 28), (30, 34), (68, 52, 0), (20, 56), (-36, 55),
+                      (-56, 34)]),
                 skin, 2.8, 6)
         for x, y in ((-52, -48), (-26, -52)):
             eye(p, x, y, 10.5, (-0.2, 0.1))
@@ -139,10 +141,11 @@ def flamingo():
         cord(p, zigzag(6, 40, 9, 78, 6, 110), "#F5789C", 4.5)
         p.solid(polygon(pairs(8, 106, 13, 115, -14, 115), 2) + ellipse(9, 78, 4.5), "#F5789C", 2, 0)
     with part("flamingo/body", (140, 90), (14, 18)) as p:
-        p.solid(blob([(-36, 16), (-16, -10), (26, -12), (56, 0), (78, -6, 0), (68, 10, 0), (76, 14, 0), (52, 34), (14, 48),
-                      (-22, 40)]), pink, 2.8, 8)
+        p.solid(blob([(-36, 16), (-16, -10), (26, -12), (56, 0), (78, -6, 0), (68, 10, 0), (76, 14, 0), (52, 34),
+                      (14, 48), (-22, 40)]), pink, 2.8, 8)
     with part("flamingo/wing", (150, 70), (-4, 10)) as p:
-        p.solid(blob([(-10, 10), (10, -4), (40, 0), (66, 8, 0), (52, 15, 0), (60, 23, 0), (43, 25, 0), (46, 34, 0), (12, 31)]),
+        p.solid(blob([(-10, 10), (10, -4), (40, 0), (66, 8, 0), (52, 15, 0), (60, 23, 0), (43, 25, 0), (46, 34, 0),
+                      (12, 31)]),
                 "#F5608F", 2.4, 5)
         p.line(stroke(18, 10, 34, 12, 50, 15) + stroke(14, 20, 28, 23, 41, 25), "#B8346A", 2)
     with part("flamingo/neck", (90, 200), (-22, 12)) as p:
@@ -168,7 +171,8 @@ def flamingo():
 
 def fish():
     """Facing right."""
-    for name, colour, stripe in (("orange", "#FF8A2B", WHITE), ("blue", "#3F8FF0", "#FFE04A"), ("yellow", "#FFD23F", "#23B5AE")):
+    for name, colour, stripe in (("orange", "#FF8A2B", WHITE), ("blue", "#3F8FF0", "#FFE04A"),
+                                 ("yellow", "#FFD23F", "#23B5AE")):
         with part(f"coral/fish_{name}_tail", (64, 52), (-22, 0)) as p:
             p.solid(blob([(-18, 0, 0), (-46, -19, 0.4), (-42, 0), (-46, 19, 0.4)]), darker(colour, 0.1), 2.2, 3)
         with part(f"coral/fish_{name}", (80, 72)) as p:
@@ -184,7 +188,8 @@ def fish():
 def sea_horse():
     gold = "#FFB92E"
     with part("honey/sea_horse_fin", (84, 70), (22, 6)) as p:
-        p.solid(blob([(18, -4, 0), (48, -22), (52, -6, 0.3), (57, 6), (50, 14, 0.3), (46, 30), (18, 16, 0)]), "#4FD6C9", 2.2, 3)
+        p.solid(blob([(18, -4, 0), (48, -22), (52, -6, 0.3), (57, 6), (50, 14, 0.3), (46, 30), (18, 16, 0)]), "#4FD6C9",
+                2.2, 3)
         p.line(zigzag(44, -12, 24, 6, 50, 5) + zigzag(24, 6, 42, 22), "#1F8F8A", 1.8)
     with part("honey/sea_horse", (140, 204)) as p:
         for x, y, turn in ((-6, -80, -16), (11, -76, 24), (23, -62, 60), (26, -42, 84)):
@@ -192,7 +197,8 @@ def sea_horse():
                 p.solid(polygon(pairs(-9, 6, 0, -17, 9, 6), 3), "#F0603C", 2.2, 0)
         trunk = taper(pairs(6, -48, 6, -22, -2, 10, 8, 44, 14, 70, 0, 88, -20, 80, -16, 64),
                       (36, 34, 58, 34, 20, 15, 11, 8))
-        p.solid(trunk + ellipse(-2, -56, 28, 25) + taper(pairs(-18, -50, -38, -45, -52, -43), (22, 14, 19)), gold, 2.8, 6)
+        p.solid(trunk + ellipse(-2, -56, 28, 25) + taper(pairs(-18, -50, -38, -45, -52, -43), (22, 14, 19)), gold, 2.8,
+                6)
         p.flat(blob([(-10, -22, 0), (-28, 4), (-20, 30), (-2, 46, 0), (-6, 12)]), "#FFF0B8")
         for y in (-6, 6, 18, 30):
             p.line(stroke(-26 + abs(y - 6) * 0.4, y, -15, y + 3, -6, y + 1), "#D98A1E", 2)

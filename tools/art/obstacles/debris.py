@@ -1,7 +1,7 @@
 """Bits that fly off a breaking obstacle. They are pale, and take their colour from the emitter."""
-from ink import WHITE, blob, ellipse, polygon
+from ink import blob, ellipse, polygon
 
-from .brushes import bubble, gloss, leaf, pairs, part, ring_of
+from .brushes import bubble, pairs, part, ring_of
 
 PALE = "#F2F2F2"
 EDGE = "#7C7C84"

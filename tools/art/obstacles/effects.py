@@ -1,10 +1,9 @@
 """What ice, water, fire and energy cards wear over their face. All of it is see-through or keeps to the edges."""
 import math
 
-from ink import WHITE, blob, box, curve, polar, polygon
+from ink import WHITE, blob, polar, polygon
 
-from .brushes import CARD, ICE, OVER_CARD, bubble, glint, gloss, neon, pairs, part, prism, speckle, zigzag
-from .covers import SEAL_BOLT
+from .brushes import BOLT, CARD, ICE, OVER_CARD, bubble, gloss, neon, pairs, part, prism, speckle, zigzag
 
 CAUSTIC_FRAMES = 24
 
@@ -19,8 +18,9 @@ def snowflake(p, x, y, radius):
     p.line(arms, WHITE, radius * 0.14)
 
 
-def rim(p, colour, edge):
-    p.flat(CARD, p.radial([(0.55, colour, 0.05), (1, colour, 0.7)], radius=0.66))
+def rim(p, colour, edge, depth=0.7):
+    """A tint that is faint over the rank and deepens away from it, and a coloured edge."""
+    p.flat(CARD, p.radial([(0.2, colour, 0.08), (1, colour, depth)], (0.25, 0.2), 0.9))
     p.line(CARD, edge, 9)
     p.line(CARD, colour, 5)
 
@@ -28,9 +28,13 @@ def rim(p, colour, edge):
 def ice():
     with part("snow/card_frost", OVER_CARD) as p:
         rim(p, "#8FD8FA", "#2F76AC")
+        with p.group(clip=CARD):
+            p.flat(polygon(pairs(-70, 44, 70, -46, 70, -22, -70, 68))
+                   + polygon(pairs(-70, 76, 70, -14, 70, -7, -70, 83)), WHITE, 0.4)
         for x, length in ((22, 16), (38, 26), (55, 34)):
             p.solid(polygon(pairs(x - 7, -100, x + 7, -100, x, -100 + length)), "#D5F3FF", 1.8, 0, edge="#2F76AC")
-        for x, length, lean in ((-66, 54, -10), (-50, 38, 14), (-34, 24, 30), (66, 58, 10), (50, 40, -14), (34, 24, -30)):
+        for x, length, lean in ((-66, 54, -10), (-50, 38, 14), (-34, 24, 30), (66, 58, 10), (50, 40, -14),
+                                (34, 24, -30)):
             prism(p, x, 103, length, 19, lean, ICE)
     with part("snow/flake", (64, 64)) as p:
         snowflake(p, 0, 0, 24)
@@ -47,14 +51,14 @@ def caustic(frame):
             polygon([knot(c, r), knot(c + 1, r), knot(c + 1, r + 1), knot(c, r + 1)], 16)
             for c in range(5) for r in range(7))
         p.flat(cells, p.linear([(0.1, "#3FB4F0", 0.12), (0.9, "#1F8FE0", 0.42)]))
-        p.line(cells, WHITE, 2, 0.4)
+        p.line(cells, p.linear([(0.3, WHITE, 0.08), (0.6, WHITE, 0.6)]), 2.4)
 
 
 def water():
     for frame in range(CAUSTIC_FRAMES):
         caustic(frame)
     with part("waterfall/card_rim", OVER_CARD) as p:
-        rim(p, "#4FBDF5", "#1B5C9E")
+        rim(p, "#4FBDF5", "#1B5C9E", 0.3)
         p.solid(blob([(-74, 76, 0), (-56, 84), (-38, 72, 0), (-18, 85), (2, 74, 0), (22, 85), (40, 72, 0), (58, 82),
                       (74, 70, 0), (72, 98), (56, 104, 0), (-56, 104, 0), (-72, 98)]), "#35A5EC", 2.4, 4)
         for x, y, radius in ((-44, 94, 4), (10, 94, 3), (50, 93, 4)):
@@ -66,7 +70,7 @@ def water():
 
 def fire():
     with part("fire/card_embers", OVER_CARD) as p:
-        p.flat(CARD, p.radial([(0.6, "#FF9F2F", 0), (1, "#C2410F", 0.6)], radius=0.66))
+        p.flat(CARD, p.linear([(0.5, "#FF9F2F", 0), (1, "#C2410F", 0.5)]))
         neon(p, CARD, "#FF7A1F", 2.6)
         speckle(p, (-62, 76, 62, 96), 16, "#FFB43A", 1, 2, 0.9)
 
@@ -77,9 +81,10 @@ def energy():
         with p.group(at=(0, 88)):
             p.solid(polygon([polar(0, 0, 27, 30 + i * 60) for i in range(6)], 4), "#4A3AA8", 2.6, 4)
             with p.group(scale=0.7):
-                p.solid(SEAL_BOLT, "#FFE85A", 2.4, 0)
+                p.solid(BOLT, "#FFE85A", 2.4, 0)
     with part("energy/card_arcs", OVER_CARD) as p:
-        neon(p, zigzag(10, -102, 28, -95, 38, -108, 56, -96, 74, -100, 66, -76, 78, -60, 66, -40, 73, -22), "#46D9FF", 2.6)
+        neon(p, zigzag(10, -102, 28, -95, 38, -108, 56, -96, 74, -100, 66, -76, 78, -60, 66, -40, 73, -22), "#46D9FF",
+             2.6)
         neon(p, zigzag(-72, 8, -65, 28, -78, 44, -65, 62, -75, 84, -58, 104, -44, 95, -30, 103), "#46D9FF", 2.6)
 
 

@@ -1,8 +1,8 @@
 """Obstacles on an open card. They keep to its foot and its edges, since the player must read the rank."""
-from ink import GOLD, HEART, MOSS, PARCHMENT, blob, box, darker, ellipse, polar, polygon, star, taper
+from ink import GOLD, HEART, MOSS, blob, box, darker, ellipse, polar, polygon, star, taper
 
 from .brushes import (CARD, OVER_CARD, blossom, bubble, cheeks, cloud, cord, eye, eyelid, flame, gloss, leaf, mushroom,
-                      pairs, part, puff, shut_eye, speckle, spiral, stroke, zigzag)
+                      pairs, part, puff, speckle, spiral, stroke, zigzag)
 
 
 def stain(p, colour, opacity=0.6):
@@ -15,7 +15,8 @@ def swamp():
     mud, frog = "#5C7433", "#8BC83F"
     with part("swamp/stain", OVER_CARD) as p:
         stain(p, "#6E8F35")
-        p.solid(blob(pairs(14, -102, 44, -107, 72, -102, 76, -70, 70, -54, 63, -72, 58, -86, 49, -76, 42, -90, 24, -94)),
+        p.solid(blob(pairs(14, -102, 44, -107, 72, -102, 76, -70, 70, -54, 63, -72, 58, -86, 49, -76, 42, -90, 24,
+                           -94)),
                 mud, 2.4, 3)
     with part("swamp/reeds", (64, 250), (66, 84)) as p:
         for x, top in ((64, -4), (78, 22)):
@@ -33,9 +34,10 @@ def swamp():
         for x in (-44, -12):
             eyelid(p, x, 55, 7.5, frog)
     with part("swamp/mud", (184, 70), (0, 90)) as p:
-        p.solid(blob(pairs(-80, 78, -64, 74, -36, 85, -4, 80, 26, 68, 60, 70, 81, 80, 77, 102, 52, 108, 40, 116, 28, 108,
-                           -20, 108, -44, 114, -56, 107, -78, 101)), mud, 2.8, 6)
-        p.solid(blob([(34, 88, 0), (26, 78, 0), (46, 77), (60, 86), (44, 96), (18, 92), (16, 81, 0)]), "#7FC04A", 1.8, 2)
+        p.solid(blob(pairs(-80, 78, -64, 74, -36, 85, -4, 80, 26, 68, 60, 70, 81, 80, 77, 102, 52, 108, 40, 116, 28,
+                           108, -20, 108, -44, 114, -56, 107, -78, 101)), mud, 2.8, 6)
+        p.solid(blob([(34, 88, 0), (26, 78, 0), (46, 77), (60, 86), (44, 96), (18, 92), (16, 81, 0)]), "#7FC04A", 1.8,
+                2)
         for x, y, radius in ((-60, 92, 5), (-8, 96, 6), (-30, 99, 3)):
             bubble(p, x, y, radius, "#CFE88A")
 
@@ -60,7 +62,8 @@ def moss():
         edges = puff(72, -92, 13, 54, -102, 12, 36, -103, 9, 20, -103, 6, 75, -70, 10, 73, -52, 8, 72, -36, 6,
                      -73, 4, 6, -74, 18, 8, -73, 36, 11, 73, 22, 8, 72, 40, 12)
         p.solid(edges, MOSS, 2.4, 4)
-        p.solid(puff(-64, 62, 19, -42, 62, 19, -16, 62, 18, 8, 72, 16, 34, 70, 17, 62, 62, 21), darker(MOSS, 0.1), 2.6, 6)
+        p.solid(puff(-64, 62, 19, -42, 62, 19, -16, 62, 18, 8, 72, 16, 34, 70, 17, 62, 62, 21), darker(MOSS, 0.1), 2.6,
+                6)
         p.solid(puff(-64, 94, 21, -34, 94, 22, -2, 98, 20, 30, 96, 21, 63, 93, 22), "#7DBE45", 2.6, 6)
         speckle(p, (-74, 58, 74, 108), 46, "#CDEB7A", 2, 2, 0.9)
         for x, y, radius in ((-50, 88, 12), (8, 100, 9), (62, -96, 10)):
@@ -72,10 +75,11 @@ def moss():
 def bloom():
     with part("bloom/vine", OVER_CARD) as p:
         stain(p, "#E77FC0", 0.35)
-        cord(p, stroke(0, 98, -44, 100, -70, 84, -68, 50, -73, 14) + stroke(0, 98, 46, 101, 71, 80, 67, 30, 73, -20, 68, -70,
+        cord(p, stroke(0, 98, -44, 100, -70, 84, -68, 50, -73, 14) + stroke(0, 98, 46, 101, 71, 80, 67, 30, 73, -20, 68,
+                                                                            -70,
                                                                            62, -98, 30, -101), "#3F9A52", 4)
-        for x, y, angle in ((-70, 60, -130), (-70, 84, 140), (-73, 18, -95), (70, 50, -50), (70, -4, -60), (69, -56, -55),
-                            (34, -101, 190), (66, 90, 30)):
+        for x, y, angle in ((-70, 60, -130), (-70, 84, 140), (-73, 18, -95), (70, 50, -50), (70, -4, -60),
+                            (69, -56, -55), (34, -101, 190), (66, 90, 30)):
             leaf(p, x, y, 24, angle, "#55B55E")
         blossom(p, 62, -94, 15, "#F58BCB")
     with part("bloom/orchid", (112, 100), (0, 84)) as p:
@@ -104,7 +108,7 @@ def spores():
         p.solid(puff(-66, 94, 15, -42, 99, 14, -16, 101, 12, 10, 101, 12, 36, 99, 14, 64, 94, 17, 72, 70, 9, -72, 72, 8,
                      70, -94, 11, 54, -101, 8, 73, -76, 6), "#6F43A8", 2.4, 4)
         speckle(p, (-70, 92, 70, 106), 22, "#9CFFE0", 4, 2, 0.9)
-        mushroom(p, 72, -72, 20, 35, "#C86BE8")
+        mushroom(p, 69, -72, 19, 30, "#C86BE8")
     with part("spores/caps_left", (96, 124), (-48, 98)) as p:
         mushroom(p, -24, 100, 28, 14, "#4FC9C0")
         mushroom(p, -54, 100, 43, -12, "#B455E0")
@@ -142,8 +146,8 @@ def honey():
                 + taper(pairs(52, -98, 53, -86, 53, -74), (14, 8, 11)), amber, 2.4, 3)
         gloss(p, 16, -102, 36, -103, 58, -102, width=3)
     with part("honey/pool", (184, 84), (0, 86)) as p:
-        p.solid(blob(pairs(-78, 66, -54, 62, -20, 72, 20, 72, 56, 60, 79, 68, 77, 100, 58, 106, 50, 122, 40, 107, 4, 107, -6,
-                           116, -16, 107, -42, 107, -52, 120, -60, 106, -78, 98)), amber, 2.8, 6)
+        p.solid(blob(pairs(-78, 66, -54, 62, -20, 72, 20, 72, 56, 60, 79, 68, 77, 100, 58, 106, 50, 122, 40, 107, 4,
+                           107, -6, 116, -16, 107, -42, 107, -52, 120, -60, 106, -78, 98)), amber, 2.8, 6)
         honeycomb(p, pairs(2, 90, 28, 90, 54, 90, 41, 67, 67, 67), "#E8860F")
         gloss(p, -68, 82, -58, 72, -36, 77)
 

@@ -1,8 +1,7 @@
 """The tools that the player digs out. Each fits under one card."""
 from ink import GOLD, HEART, STAMINA, WHITE, blob, box, darker, ellipse, lighter, mirrored, polygon, star, taper
 
-from .brushes import (IRON, TIMBER, boulder, bubble, cord, glint, gloss, leaf, pairs, part, puff, speckle, spiral, stroke,
-                      zigzag)
+from .brushes import IRON, TIMBER, boulder, cord, glint, gloss, leaf, pairs, part, puff, spiral, stroke, zigzag
 
 TOOL = (150, 210)
 STEEL = "#C9D6E4"
@@ -99,7 +98,8 @@ def ice_axe():
     with part("frozen/ice_axe", TOOL) as p, p.group(at=(2, 2), turn=6):
         haft(p, -84, 88, "#23A5A0")
         p.solid(blob([(-68, -26, 0), (-46, -64), (-6, -80), (26, -74, 0), (54, -86, 0), (59, -62), (54, -38, 0),
-                      (26, -52, 0), (-6, -50, 0), (-24, -49, 0), (-28, -42, 0), (-36, -45, 0), (-41, -36, 0), (-49, -39, 0)]),
+                      (26, -52, 0), (-6, -50, 0), (-24, -49, 0), (-28, -42, 0), (-36, -45, 0), (-41, -36, 0),
+                      (-49, -39, 0)]),
                 STEEL, 2.8, 6)
         p.solid(box(-13, -83, 26, 40, 6), "#2F6FB8", 2.2, 4)
         p.flat(puff(0, -72, 3, 0, -55, 3), GOLD)

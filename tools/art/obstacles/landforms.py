@@ -1,9 +1,8 @@
 """Obstacles of rock, water and weather that stand on the table by themselves."""
-from ink import MOSS, WHITE, blob, box, darker, ellipse, lighter, polygon, taper
+from ink import MOSS, WHITE, blob, box, ellipse, lighter, polygon
 
-from .brushes import (boulder, cheeks, cloud, cord, eye, glint, gloss, leaf, neon, pairs, part, prism, puff, shut_eye, speckle,
-                      spiral, stroke, zigzag)
-from .covers import SEAL_BOLT
+from .brushes import (BOLT, boulder, cheeks, cloud, eye, gloss, leaf, neon, pairs, part, prism, puff, shut_eye, spiral,
+                      stroke, zigzag)
 
 FALL_FRAMES = 6
 FALL_PERIOD = 96  # the streaks repeat after this many units, so the frames loop
@@ -21,17 +20,20 @@ def falling_water(p, shape, frame, columns, top, bottom):
 
 
 def waterfall():
-    with part("waterfall/cliff", (250, 330)) as p:
+    with part("waterfall/cliff", (264, 330)) as p:
         for side in (-1, 1):
-            for seed, (x, y, rx, ry) in enumerate(((78, -30, 34, 50), (80, 44, 36, 48), (72, -102, 42, 44), (86, 112, 32, 34))):
+            for seed, (x, y, rx, ry) in enumerate(((78, -30, 34, 50), (80, 44, 36, 48), (72, -102, 42, 44),
+                                                   (86, 112, 32, 34))):
                 boulder(p, side * x, y, rx, ry, ("#7F8CA0", "#919CAE")[seed % 2], seed + side * 3 + 9)
         boulder(p, 0, -126, 56, 30, "#6F7C92", 2)
-        p.solid(puff(-98, -126, 13, -80, -138, 15, -60, -138, 12, 66, -139, 12, 84, -135, 14, 100, -122, 11), MOSS, 2.4, 4)
+        p.solid(puff(-98, -126, 13, -80, -138, 15, -60, -138, 12, 66, -139, 12, 84, -135, 14, 100, -122, 11), MOSS, 2.4,
+                4)
         for x, y, angle in ((-96, 4, -160), (-96, 4, -115), (98, 80, -25), (98, 80, -68)):
             leaf(p, x, y, 27, angle, "#6FBF4A")
     for frame in range(FALL_FRAMES):
         with part(f"waterfall/fall_{frame}", (150, 280)) as p:
-            sheet = blob([(-50, -124, 0.5), (0, -132), (50, -124, 0.5), (60, -60), (66, 128, 0), (-66, 128, 0), (-60, -60)])
+            sheet = blob([(-50, -124, 0.5), (0, -132), (50, -124, 0.5), (60, -60), (66, 128, 0), (-66, 128, 0),
+                          (-60, -60)])
             falling_water(p, sheet, frame, range(-52, 60, 15), -132, 130)
             gloss(p, -42, -114, 0, -121, 42, -114, width=7)
     with part("waterfall/foam", (220, 90)) as p:
@@ -44,16 +46,24 @@ def geyser():
         with part(f"geyser/jet_{frame}", (110, 290)) as p:
             column = blob([(-46, -138, 0), (46, -138, 0), (32, -20), (24, 138, 0), (-24, 138, 0), (-32, -20)])
             falling_water(p, column, -frame, range(-36, 40, 12), -140, 140)
-    with part("geyser/plume", (190, 120)) as p:
+    with part("geyser/plume", (196, 124)) as p:
         for side in (-1, 1):
-            p.solid(taper(pairs(side * 30, 0, side * 64, 12, side * 76, 40), (26, 17, 10)), "#7FD4FA", 2.4, 3)
-        cloud(p, puff(-52, 0, 24, -26, -20, 28, 12, -24, 29, 48, -4, 27, 22, 16, 23, -18, 16, 23), "#EAF8FF", 7)
-        p.line(spiral(-26, -14, 14, 1.1, 120) + spiral(30, -4, 13, 1.1, 150), "#9CCBF0", 2.6)
+            with p.group(scale=(side, 1)):
+                p.solid(blob([(10, 40, 0), (34, -14), (70, -20), (90, 12), (84, 42), (72, 34), (68, 12), (48, 14)]),
+                        "#6FCBF7", 2.6, 4, edge="#1B5C9E")
+                p.solid(ellipse(60, 46, 5, 7), "#9BE2FF", 1.8, 0, edge="#1B5C9E")
+        cloud(p, puff(-42, -8, 22, -22, -26, 25, 12, -29, 26, 40, -9, 24, 20, 12, 22, -18, 12, 22, 0, -6, 20),
+              "#EAF8FF", 7)
+        p.line(stroke(-40, 2, -24, -8, -6, -2) + stroke(0, -8, 18, -16, 36, -4), "#9CCBF0", 2.6)
     with part("geyser/mound", (230, 130)) as p:
         for y, half, colour in ((30, 104, "#B9744A"), (8, 88, "#DB9F62"), (-14, 72, "#F0CB8F")):
-            p.solid(blob(pairs(-half, y + 8, -half * 0.8, y - 16, 0, y - 24, half * 0.8, y - 16, half, y + 8, half * 0.6, y + 22,
-                               half * 0.3, y + 20, 0, y + 27, -half * 0.35, y + 20, -half * 0.65, y + 23)), colour, 2.6, 7)
+            p.solid(blob(pairs(-half, y + 8, -half * 0.8, y - 16, 0, y - 24, half * 0.8, y - 16, half, y + 8,
+                               half * 0.6, y + 22,
+                               half * 0.3, y + 20, 0, y + 27, -half * 0.35, y + 20, -half * 0.65, y + 23)), colour, 2.6,
+                    7)
         p.solid(ellipse(0, -20, 54, 14), "#35C4D0", 2.2, 3)
+    with part("geyser/froth", (100, 44)) as p:
+        cloud(p, puff(-32, 4, 10, -16, 0, 14, 4, 2, 14, 20, 0, 12, 34, 5, 9), "#EAF8FF", 3)
     with part("geyser/plug", (60, 54)) as p:
         boulder(p, 0, 0, 25, 22, "#C9834F", 4)
         p.line(spiral(-2, -3, 10, 1.5), "#7FF0E0", 2.4)
@@ -71,21 +81,23 @@ def crystal():
             boulder(p, x, 92, rx, 17, "#5F5A85", seed)
     with part("crystal/cracks", (210, 240)) as p:
         neon(p, zigzag(-6, -100, 8, -62, -14, -34, 10, -2, -6, 30, 4, 66) + zigzag(-14, -34, -30, -44)
-             + zigzag(10, -2, 26, -18) + zigzag(72, -22, 54, 2, 62, 18, 44, 34) + zigzag(-72, -12, -56, 10, -62, 24), "#FFE97A", 3)
+             + zigzag(10, -2, 26, -18) + zigzag(72, -22, 54, 2, 62, 18, 44, 34) + zigzag(-72, -12, -56, 10, -62, 24),
+             "#FFE97A", 3)
     with part("crystal/lightning", (60, 520)) as p:
         neon(p, zigzag(0, 0, -14, -44, 12, -76, -12, -128, 14, -160, -8, -210, 0, -250), "#C9A0FF", 4)
 
 
 def flying_rocks():
     with part("rocks/island", (190, 210)) as p:
-        body = polygon(pairs(-76, -40, 76, -42, 68, 6, 44, 30, 34, 62, 14, 56, -2, 94, -24, 50, -42, 52, -52, 18, -70, 2), 6)
+        body = polygon(pairs(-76, -40, 76, -42, 68, 6, 44, 30, 34, 62, 14, 56, -2, 94, -24, 50, -42, 52, -52, 18, -70,
+                             2), 6)
         p.solid(body, "#A07F68", 3, 11)
         with p.group(clip=body):
             p.line(stroke(-74, -4, -20, 6, 30, -2, 74, 2) + stroke(-50, 32, -6, 38, 46, 26), "#6E4F45", 3, 0.7)
         boulder(p, 22, -62, 28, 26, "#A9AEB8", 1)
         boulder(p, -18, -54, 18, 15, "#9AA0A8", 3)
-        p.solid(blob(pairs(-80, -40, -50, -52, 0, -50, 54, -53, 80, -40, 68, -22, 52, -28, 34, -16, 14, -27, -10, -18, -30, -27,
-                           -52, -15, -66, -26)), "#74BE48", 2.6, 5)
+        p.solid(blob(pairs(-80, -40, -50, -52, 0, -50, 54, -53, 80, -40, 68, -22, 52, -28, 34, -16, 14, -27, -10, -18,
+                           -30, -27, -52, -15, -66, -26)), "#74BE48", 2.6, 5)
         neon(p, zigzag(-16, 4, -2, 18, 12, 4) + zigzag(-14, 26, -2, 38, 10, 26), "#5FE8FF", 3)
     with part("rocks/pebble", (48, 48)) as p:
         boulder(p, 0, 0, 17, 16, "#A07F68", 6)
@@ -94,7 +106,8 @@ def flying_rocks():
 def storm_cloud():
     colour = "#8088BE"
     with part("clouds/storm", (270, 180)) as p:
-        p.solid(puff(-90, 14, 36, -54, -22, 42, 4, -36, 48, 58, -16, 42, 92, 16, 34, 50, 36, 36, 0, 38, 38, -50, 36, 36),
+        p.solid(puff(-90, 14, 36, -54, -22, 42, 4, -36, 48, 58, -16, 42, 92, 16, 34, 50, 36, 36, 0, 38, 38, -50, 36,
+                     36),
                 colour, 3, 12)
         p.line(spiral(-70, -14, 18, 1.1, 130) + spiral(74, -6, 16, 1.1, 160), lighter(colour, 0.5), 3, 0.8)
     ink = "#2A2A5A"
@@ -114,7 +127,7 @@ def storm_cloud():
     with part("clouds/bolt", (80, 110)) as p:
         p.glow(0, 0, 40, "#FFE85A", 0.7, 54)
         with p.group(scale=1.4):
-            p.solid(SEAL_BOLT, "#FFDD3A", 1.8, 2)
+            p.solid(BOLT, "#FFDD3A", 1.8, 2)
 
 
 def wind():

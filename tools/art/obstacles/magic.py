@@ -1,7 +1,7 @@
 """Morvane's own work: portals, bubbles, energy balls and runes."""
-from ink import GOLD, HEART, WHITE, blob, box, curve, darker, ellipse, lighter, polar, polygon, star, taper
+from ink import GOLD, WHITE, blob, box, curve, darker, ellipse, polar, polygon, star, taper
 
-from .brushes import boulder, bubble, glint, gloss, neon, pairs, part, speckle, spiral, stroke, zigzag
+from .brushes import boulder, gloss, neon, pairs, part, zigzag
 
 
 def portal():
@@ -63,8 +63,8 @@ def energy_ball():
 
 
 GLYPHS = {
-    "yellow": ("#FFC92E", star(0, 0, 19, 19, 3) + "".join(zigzag(*polar(0, 0, 28, a), *polar(0, 0, 38, a))
-                                                          for a in range(30, 390, 60))),
+    "yellow": ("#FFC92E", ellipse(0, 0, 17) + "".join(zigzag(*polar(0, 0, 27, a), *polar(0, 0, 38, a))
+                                                    for a in range(0, 360, 45))),
     "blue": ("#3FB4FF", blob([(14, -36, 0), (-20, -26), (-30, 4), (-12, 32), (24, 28, 0), (-2, 14), (-6, -12)])
              + star(20, -4, 9, 3, 4)),
 }
@@ -74,8 +74,8 @@ def runes():
     """The sun rune is yellow and the moon rune blue, so shape tells them apart as well as colour."""
     for name, (colour, glyph) in GLYPHS.items():
         tablet = (polygon(pairs(-36, -84, 36, -84, 60, -46, 60, 50, 38, 84, -38, 84, -60, 50, -60, -46), 12)
-                  if name == "yellow" else blob([(0, -90, 0.3), (48, -56), (61, 10), (44, 82, 0.3), (-44, 82, 0.3), (-61, 10),
-                                                 (-48, -56)]))
+                  if name == "yellow" else blob([(0, -90, 0.3), (48, -56), (61, 10), (44, 82, 0.3), (-44, 82, 0.3),
+                                                 (-61, 10), (-48, -56)]))
         with part(f"rune/stone_{name}", (140, 196)) as p:
             p.solid(tablet, "#9A8F80" if name == "yellow" else "#737FA8", 3, 10)
             p.line(zigzag(-44, 62, -32, 56, -28, 68) + zigzag(46, -48, 34, -50, 32, -60), "#45405A", 2, 0.7)

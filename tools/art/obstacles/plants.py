@@ -1,8 +1,7 @@
 """Obstacles that grow: the fallen branch, brambles, biting flowers, coral and the puffball."""
-from ink import GOLD, MOSS, WHITE, blob, curve, darker, ellipse, lighter, polar, polygon, star, taper
+from ink import MOSS, WHITE, blob, curve, darker, ellipse, lighter, polar, polygon, star, taper
 
-from .brushes import (blossom, cheeks, cord, eye, gloss, leaf, mushroom, pairs, part, puff, shut_eye, speckle, spiral,
-                      stroke, thorns, zigzag)
+from .brushes import blossom, cheeks, cord, eye, leaf, pairs, part, puff, speckle, spiral, stroke, thorns, zigzag
 
 
 def branch():
@@ -18,32 +17,46 @@ def branch():
         p.line(spiral(-164, 9, 10, 1.8, squash=1.6), "#B07C40", 1.8)
         p.solid(puff(-120, -19, 9, -106, -23, 11, -90, -23, 10, -77, -20, 7, -100, -14, 7), MOSS, 2, 3)
     with part("branch/leaves", (130, 130)) as p:
-        for length, angle, colour in ((50, -66, "#4F9438"), (50, 58, "#4F9438"), (52, -28, "#6FB544"), (58, 14, "#8ACB4E")):
+        for length, angle, colour in ((50, -66, "#4F9438"), (50, 58, "#4F9438"), (52, -28, "#6FB544"),
+                                      (58, 14, "#8ACB4E")):
             leaf(p, 0, 0, length, angle, colour)
         blossom(p, 2, 0, 14, "#FFE3EE")
 
 
-def bramble(name, stems, colour, berries):
-    with part(f"spines/{name}", (300, 280)) as p:
-        for stem in stems:
-            points = pairs(*stem)
-            thorns(p, points, "#F3DDB0")
-            cord(p, curve(points), colour, 16, "#2A1424")
-        for x, y in pairs(*berries):
-            leaf(p, x, y, 32, -40, "#4F8A45")
-            leaf(p, x, y, 28, -150, "#4F8A45")
-            p.solid(puff(x - 7, y, 8, x + 7, y + 1, 8, x, y + 11, 8), "#E0304F", 2, 3)
-            p.flat(puff(x - 9, y - 3, 2, x + 5, y - 2, 2, x - 2, y + 8, 2), WHITE, 0.8)
+def bramble(p, stems, colour):
+    """Thorny stems that grow from their first point and thin to a tip."""
+    for stem in stems:
+        points = pairs(*stem)
+        thorns(p, points[:-1], "#F7E3B8", 15)
+        widths = [27 - 23 * (i / (len(points) - 1)) ** 2 for i in range(len(points))]
+        p.solid(taper(points, widths), colour, 2.8, 6, edge="#2A1424")
+
+
+def rose(p, x, y, radius):
+    for angle in (-20, -160, 100):
+        leaf(p, x, y, radius * 1.9, angle, "#4F9445")
+    blossom(p, x, y, radius, "#D92F4F", 6)
+    p.solid(ellipse(x, y, radius * 0.58), "#F0506B", 1.6, 2)
+    p.line(spiral(x, y, radius * 0.48, 1.6), "#8A1230", 2)
 
 
 def spines():
-    """Three tangles; each stroke of a sword cuts one away."""
-    bramble("back", ((-10, 104, -76, 84, -112, 20, -92, -56, -34, -98, 20, -88, 22, -52),
-                     (10, 104, 84, 80, 114, 10, 100, -54, 62, -84)), "#5E3558", (-92, -50, 108, 30))
-    bramble("middle", ((-90, 100, -40, 60, 30, 20, 70, -26, 44, -64, 6, -46),
-                       (90, 102, 30, 66, -44, 24, -72, -20, -46, -52)), "#4F7A3A", (60, -30))
-    bramble("front", ((-62, 108, -8, 84, 38, 44, 24, -4, -20, -8, -34, 30, -4, 46),
-                      (70, 108, 10, 102, -50, 86, -74, 56)), "#8A4A62", (2, 92))
+    """Three tangles with a rose on each; every stroke of a sword cuts one away."""
+    with part("spines/back", (300, 280)) as p:
+        for angle in range(-190, 20, 25):
+            leaf(p, *polar(0, 10, 36, angle), 78, angle, "#2C4F3F" if angle % 2 else "#35604A", 0.3)
+        bramble(p, ((-20, 92, -80, 70, -108, 14, -90, -50, -40, -90, 8, -92, 24, -70),
+                    (20, 92, 82, 68, 108, 10, 102, -48, 72, -84, 46, -84)), "#6E3F68")
+        rose(p, -86, -52, 23)
+    with part("spines/middle", (260, 240)) as p:
+        bramble(p, ((-44, 90, -20, 50, 34, 20, 70, -20, 56, -58, 24, -58, 16, -38),
+                    (44, 90, 14, 54, -44, 26, -72, -8, -56, -42, -32, -42)), "#5F8A3F")
+        rose(p, 72, -16, 23)
+    with part("spines/front", (260, 250)) as p:
+        bramble(p, ((-14, 96, 26, 70, 40, 28, 14, -8, -22, -6, -30, 22), (0, 98, -46, 88, -82, 62, -88, 30),
+                    (0, 98, 50, 92, 86, 74, 94, 48)), "#964F6B")
+        p.solid(puff(-52, 104, 11, -28, 102, 15, 0, 100, 18, 28, 102, 15, 52, 104, 11), "#6B4630", 2.6, 5)
+        rose(p, -8, 56, 25)
 
 
 def snapper():
@@ -120,7 +133,8 @@ def puffball():
             p.line(zigzag(side * 25, 21, side * 7, 26), "#5B4263", 3.5)
         p.line(stroke(-13, 53, 2, 59, 17, 50), "#5B4263", 3)
         cheeks(p, 0, 48, 28)
-        p.solid(blob(pairs(-67, -6, -52, -46, -18, -66, 18, -66, 52, -46, 67, -6, 40, 12, 0, 14, -40, 12)), "#A44FD8", 3, 10)
+        p.solid(blob(pairs(-67, -6, -52, -46, -18, -66, 18, -66, 52, -46, 67, -6, 40, 12, 0, 14, -40, 12)), "#A44FD8",
+                3, 10)
         p.solid(taper(pairs(0, -58, 0, -64, 0, -68), (26, 20, 22)), "#8A3CC0", 2.4, 0)
         p.solid(ellipse(0, -73, 8, 4), "#35174F", 1, 0)
         for x, y, radius in ((-38, -22, 12), (-6, -38, 9), (32, -28, 13), (4, -6, 8), (52, -4, 5)):
