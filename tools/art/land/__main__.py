@@ -4,6 +4,7 @@ import sys
 from .backdrops import LOCATIONS
 from .lairs import LAIRS
 from .vista import Vista
+from .world import draw_map
 
 
 def draw_backdrops():
@@ -15,7 +16,7 @@ def draw_backdrops():
         vista.save(f"game/back/{name}")
 
 
-FAMILIES = {"backdrops": draw_backdrops}
+FAMILIES = {"backdrops": draw_backdrops, "map": draw_map}
 
 for family in sys.argv[1:] or FAMILIES:
     FAMILIES[family]()

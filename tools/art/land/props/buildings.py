@@ -160,7 +160,7 @@ def hive(p, rng, colour="#E8AE42"):
 
 
 @prop(150, 60)
-def field(p, rng, crop="#E8C24E"):
+def field_of(p, rng, crop="#E8C24E"):
     """A plot of crops in rows, seen from above."""
     p.solid(polygon([(-112, -56), (140, -62), (116, 40), (-146, 46)], 16), "#96683C", 1.6, 4)
     for row in range(5):

@@ -1,0 +1,98 @@
+"""The world map: its road and chapters, the strips it is cut into, and the templates that place them."""
+import itertools
+import math
+import random
+
+from ink import WHITE, box, write_asset
+
+from .country import Country
+from .fields import rounded_course
+from .painter import Painter
+from .props import citadel, cloud
+from .regions import RED_HOUSE, REGIONS, alone, farm
+from .sheet import Sheet, kinds
+
+PART_WIDTH, PART_HEIGHT = 640, 800
+ZOOM = 1.4  # the game shows the parts this much larger than they are drawn
+STRIP, HEIGHT = round(PART_WIDTH * ZOOM), round(PART_HEIGHT * ZOOM)
+CHAPTERS = REGIONS[-1].last_turn
+STRIDE = 252  # from one chapter to the next, as the crow flies
+CLOUDS_AFTER = 400  # the game centres the cloud bank this far past the last chapter
+HOME = (300, 560)
+
+
+def wander(rng):
+    """A road that swings between north and south, now gently, now doubling back."""
+    corners, north = [(HOME[0] + 60, HOME[1] + 110), (480, 790), (800, 820)], True
+    while corners[-1][0] < CHAPTERS * STRIDE:
+        x, y = corners[-1]
+        goal = rng.uniform(290, 470) if north else rng.uniform(760, 950)
+        doubles_back = abs(goal - y) > 520 and rng.random() < 0.55
+        x += rng.uniform(-150, -40) if doubles_back else rng.uniform(120, 480)
+        reach = rng.uniform(480, 760) if doubles_back else rng.uniform(300, 680)
+        corners += [(x, goal), (x + reach, max(290, min(950, goal + rng.uniform(-110, 110))))]
+        north = not north
+    return rounded_course(corners)
+
+
+def lay_road():
+    """The first road whose chapters all keep their distance, and that ends in the south, under the citadel."""
+    for attempt in itertools.count():
+        road = wander(random.Random(attempt))
+        stops = [road[26]]
+        for point in road[26:]:
+            if len(stops) < CHAPTERS and math.dist(point, stops[-1]) >= STRIDE:
+                stops.append(point)
+        roomy = all(math.dist(a, b) > 235 for i, a in enumerate(stops) for b in stops[i + 2:i + 7])
+        if roomy and all(y > 780 for _, y in stops[-3:]):
+            return road[:road.index(stops[-1]) + 1], stops
+
+
+def survey():
+    road, stops = lay_road()
+    last_x, last_y = stops[-1]
+    width = math.ceil((last_x + CLOUDS_AFTER + STRIP / 2) / STRIP) * STRIP
+    borders = [(stops[region.last_turn - 1][0] + stops[region.last_turn][0]) / 2 for region in REGIONS[:-1]] + [width]
+    sights = [(farm(RED_HOUSE), *HOME), (alone(citadel(), 0.86), last_x - 70, last_y - 120)]
+    return Country("Mirevale", (width, HEIGHT), road, stops, list(zip(REGIONS, borders)), sights)
+
+
+def draw_parts(country):
+    painter = Painter(country)
+    for number in range(country.size[0] // STRIP):
+        sheet = Sheet(PART_WIDTH, PART_HEIGHT)
+        sheet.raw(f'<g transform="translate({-number * PART_WIDTH})scale({1 / ZOOM:.9f})">')
+        painter.paint(sheet, number * STRIP, (number + 1) * STRIP)
+        sheet.raw("</g>")
+        air = [(0, "#E4F0FF", 0.34), (0.24, "#E4F0FF", 0), (0.8, "#1C2450", 0), (1, "#1C2450", 0.22)]
+        sheet.flat(box(0, 0, PART_WIDTH, PART_HEIGHT), sheet.linear(air))
+        sheet.save(f"map/parts/back_part_{number}")
+        write_asset(f"prefabs/map/MapBack/back_part_{number}.xml", f'<image sprite="map/parts/back_part_{number}"/>\n')
+
+
+def write_chapters(country):
+    width = country.size[0]
+    icons = "".join(f'  <use template="map/turn_icon" name="turn_{turn}" tag="level_icon" '
+                    f'pos="{x - width / 2:.0f} {HEIGHT / 2 - y:.0f}"/>\n' for turn, (x, y) in enumerate(country.stops, 1))
+    write_asset("prefabs/map/map_levels.xml", "<!-- Written by tools/art/land, together with the road that the chapters "
+                f'stand on. -->\n<node size="{width} {HEIGHT}">\n{icons}</node>\n')
+
+
+def draw_cloud_bank():
+    """The clouds that close the map: clear on the left, where the last chapter stands, and solid on the right."""
+    sheet, rng = Sheet(PART_WIDTH, PART_HEIGHT), random.Random("cloud bank")
+    fog = [(0.2, "#DCD4F4", 0), (0.62, "#DCD4F4", 1), (1, "#E8E4FA", 1)]
+    sheet.flat(box(0, 0, PART_WIDTH, PART_HEIGHT), sheet.linear(fog, (0, 0), (1, 0)))
+    clouds = kinds(cloud, WHITE, "#C4BCE8", count=4)
+    for y in range(20, PART_HEIGHT + 120, 62):
+        for x in (620, 410):
+            sheet.place(rng.choice(clouds), x + rng.uniform(-45, 55), y + rng.uniform(-18, 18), rng.uniform(0.62, 0.86))
+    sheet.save("map/end/cloud_bank")
+    write_asset("prefabs/map/clouds.xml", f'<image sprite="map/end/cloud_bank" size="{STRIP} {HEIGHT}"/>\n')
+
+
+def draw_map():
+    country = survey()
+    draw_parts(country)
+    write_chapters(country)
+    draw_cloud_bank()
