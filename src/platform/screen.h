@@ -3,6 +3,8 @@
 #include "platform/draw_list.h"
 #include "platform/image.h"
 
+#include <string_view>
+
 namespace platform {
 
 /// The canvas is always this many units high; its width follows the screen's shape.
@@ -11,6 +13,9 @@ inline constexpr int kCanvasHeight = 1080;
 struct PixelSize {
     int width = 0;
     int height = 0;
+
+    /// Reads "1280x720"; throws `std::invalid_argument` for anything else.
+    static PixelSize Parse(std::string_view text);
 };
 
 /// The window or display, with its textures and its mouse cursor.
