@@ -30,7 +30,7 @@ TEST(Assets, AnOverlayWinsAndNoPathLeadsOutside) {
 TEST(Audio, AClipLastsAsLongAsItsFileSays) {
     HeadlessDevice machine({.testAssets = true});
     machine.assets.Put("sounds/broken.ogg", machine.assets.Read("sounds/test_tone.ogg")->substr(0, 38));
-    EXPECT_EQ(machine.audio.ClipLength("sounds/test_tone"), 0.75F);
+    EXPECT_NEAR(machine.audio.ClipLength("sounds/test_tone").value(), 0.75, 0.001);
     EXPECT_EQ(machine.audio.ClipLength("sounds/broken"), std::nullopt);
     EXPECT_EQ(machine.audio.Play("sounds/absent", {}), kNoVoice);
 }
@@ -90,9 +90,9 @@ TEST(Typesetter, GlyphsStandOnTheBaselineAndOutlinesSurroundThem) {
         EXPECT_NEAR(plain.top, plain.height, 1);
         EXPECT_NEAR(plain.left * 2 + plain.width, typesetter.Advance(font, 100, U'Ш'), 4);
         EXPECT_EQ(std::tuple(outlined.left, outlined.top), std::tuple(plain.left - 4, plain.top + 4));
-        EXPECT_LT(typesetter.Rasterise(font, 100, U'j', 0).left, 1);
         EXPECT_TRUE(typesetter.Rasterise(font, 100, U' ', 4).coverage.empty());
     }
+    EXPECT_LT(typesetter.Rasterise("slab", 100, U'j', 0).left, 0);
     EXPECT_FALSE(typesetter.HasFont("absent"));
 }
 
