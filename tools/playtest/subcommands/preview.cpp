@@ -50,13 +50,13 @@ Rect Union(const Rect& a, const Rect& b) {
             {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
-/// Round its pictures and texts, and a little room round its origin for one that has only particles.
+/// Round its pictures and texts, hidden ones too, and a little room round its origin for one that has only particles.
 Rect Extent(Ref<Node> root) {
     Rect extent{root->Position() - Vec2{kGap, kGap}, root->Position() + Vec2{kGap, kGap}};
     std::vector<Ref<Node>> nodes = root->Descendants();
     nodes.push_back(root);
     for (const Ref<Node> node : nodes)
-        if (node->IsActiveInTree() && (node->Get<engine::Image>() || node->Get<engine::Text>()))
+        if (node->Get<engine::Image>() || node->Get<engine::Text>())
             extent = Union(extent, node->WorldBounds());
     return extent;
 }
