@@ -2,7 +2,7 @@
 from ink import GOLD, INK, STAMINA, WHITE, blob, box, darker, ellipse, lighter, mirrored, polygon, star
 
 from .icons import bottle, empty_star, gold_star, place
-from .ornament import (AMETHYST, EMERALD, GOLD_LIGHT, RUBY, WOOD_EDGE, blossom, both_sides, drop_shadow,
+from .ornament import (AMETHYST, EMERALD, RUBY, WOOD_EDGE, blossom, both_sides, drop_shadow,
                        flourish, four_corners, gem, gilt, hollow, inset, leaf, plank, ribbon, rounded, spray,
                        sprite, stud, twinkle, vine, wire)
 from .suits import SUITS
@@ -145,13 +145,6 @@ def golem_panel():
         hollow(p, ellipse(76, 75, 52), p.radial(["#8A3A34", "#34161C"]), "#0E0602", 12, 0.7)
         wire(p, ellipse(76, 75, 52), 6)
         vine(p, [(132, 116), (160, 122), (190, 114), (216, 122)], 26)
-    with sprite("table/fire_ball", 150, 150, centred=True) as p:
-        p.glow(0, 6, 72, "#FF7A1E", 0.9)
-        flame = "M0 52C-44 52 -54 6 -32 -26Q-28 -10 -20 -8Q-22 -44 6 -66Q2 -38 20 -24Q28 -30 28 -42C56 -6 48 52 0 52Z"
-        p.solid(flame, "#F4581C", 2.5, 0, edge="#A01E10")
-        for scale, colour in ((0.74, "#FFA52A"), (0.46, GOLD_LIGHT)):
-            with p.group(at=(0, 44 * (1 - scale)), scale=scale):
-                p.flat(flame, colour)
 
 
 def draw():
