@@ -90,7 +90,7 @@ def target(p):
 def hammer(p, shaft=110):
     """Held at the origin, with the centre of its head at (0, -190)."""
     p.limb(f"0,-170,22 0,0,20 0,{shaft},22", "#96592E", 4)
-    p.line("-10,-60 10,-52|-10,-48 10,-40|-10,44 10,52|-10,56 10,64|-10,68 10,76", "#4E2E1A", 4)
+    p.line("|".join(f"-9,{shaft - y} 9,{shaft - y + 8}" for y in (30, 42, 54, 66)), "#4E2E1A", 4)
     p.ball(0, shaft + 6, 16, GOLD)
     p.solid(box(-15, -254, 30, 120, 6), GOLD, depth=4)
     p.solid(box(-62, -232, 124, 84, 8), "#8C9AAE", depth=10)

@@ -10,8 +10,9 @@ from ..templates import clip, element, emit, event, node, pair, particles, save,
 from . import ice, sand, stone, swamp, volcano
 
 CLIPS = "characters/golem_clips"
-# The table puts a golem's root below the screen's edge; from there this lifts its feet on to the backdrop's ground.
-STAND = (0, 440)
+# The table puts a golem's root below the screen's edge; from there this lifts its feet into the backdrop's ring.
+STAND = (0, 280)
+STAND_SCALE = 1.15
 
 
 @dataclass
@@ -94,7 +95,7 @@ def template(golem):
                  node("ground", dust, debris(burst=22, area="460 20", direction="60 120", speed="400 900"), pos="0 20"),
                  node("chest_target", debris(burst=16, area="120 80", direction="20 160", speed="300 700"),
                       pos="0 320"),
-                 pos=pair(*STAND), sorting="Background 50")
+                 pos=pair(*STAND), scale=STAND_SCALE, sorting="Background 50")
     save(f"characters/{golem.template}",
          element("node", element("SoundEvents"), element("Animator", *own_clips(golem), clips=CLIPS), stand,
                  blocks_pointer=0))
