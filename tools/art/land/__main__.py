@@ -1,8 +1,10 @@
 """Draws the families of landscapes named on the command line, or all of them."""
 import sys
 
+from .adventures import draw_adventures
 from .backdrops import LOCATIONS
 from .lairs import LAIRS
+from .medallions import draw_medallions
 from .vista import Vista
 from .world import draw_map
 
@@ -16,7 +18,7 @@ def draw_backdrops():
         vista.save(f"game/back/{name}")
 
 
-FAMILIES = {"backdrops": draw_backdrops, "map": draw_map}
+FAMILIES = {"backdrops": draw_backdrops, "map": draw_map, "medallions": draw_medallions, "adventures": draw_adventures}
 
 for family in sys.argv[1:] or FAMILIES:
     FAMILIES[family]()

@@ -3,7 +3,7 @@ from ink import WHITE
 
 from .props import *
 from .sheet import kinds
-from .vista import ACROSS, LEFT, RIGHT, Skyline
+from .vista import ACROSS, Skyline
 
 
 def willow_glade(v):
@@ -15,7 +15,8 @@ def willow_glade(v):
     v.ridge(540, 190, "#8FB4D4", 230)
     far = v.hill((520, 490, 530, 545, 500, 480), "#B4D89C", "#C6E0B0")
     v.put(tower(), 1180, 535, 0.34, 0.5)
-    v.scatter(kinds(oak), 22, ACROSS, far, (0.13, 0.2), 0.55)
+    for xs in ((520, 760), (980, 1130), (1240, 1420)):
+        v.scatter(kinds(oak), 7, xs, far, (0.11, 0.2), 0.58)
     v.treeline((540, 580, 615, 620, 585, 540), 36, "#74B08A")
     middle = v.hill((590, 610, 650, 655, 620, 590), "#B0D468", "#86BC54", dabs=20)
     v.scatter(kinds(oak) + kinds(birch), 7, (0, 600), middle, (0.6, 0.85), 0.25)
@@ -67,7 +68,8 @@ def croaking_fen(v):
     v.put(lantern("#D8F57A"), 400, 950, 1.4)
     v.put(log(), 300, 1030, 1.3)
     v.put(frog(), 320, 955, 1.25)
-    v.flank(kinds(reeds), 5, (1090, 1140), (1.3, 1.9), -0.25)
+    for xs in ((0, 170), (1560, 1920)):
+        v.scatter(kinds(reeds), 3, xs, (1090, 1140), (1.3, 1.9), -0.25)
     v.motes(38, "#E4FF8A", 4, (380, 980))
     v.vignette("#123C3C", 0.45)
 
@@ -110,14 +112,13 @@ def ember_dunes(v):
     v.hill((600, 580, 610, 595, 620, 590, 600), "#F6AC74", "#EE9A68")
     v.scatter(kinds(dune, "#F0A060"), 8, ACROSS, (650, 690), (0.7, 1.1), 0.25)
     v.hill((660, 720, 740, 690, 700, 740, 690), "#F8BC70", "#D8824C", 160, 12)
-    v.put(palm("#6C9440"), 1440, 760, 0.85, 0.15)
-    v.put(tent(), 1540, 780, 0.85, 0.08)
+    v.put(palm("#6C9440"), 1330, 760, 0.85, 0.15)
+    v.put(tent(), 1460, 785, 0.85, 0.08)
     v.hill((770, 790, 850, 870, 830, 800, 830), "#FAC272", "#C06A40", 260, 40)
     v.put(arch("#D9A070"), 270, 860, 1.95)
     v.put(columns("#D9A070"), 530, 880, 0.95)
-    v.put(crag("#B8603E", seed=1), 1850, 900, 2.1)
+    v.put(crag("#B8603E", seed=1), 1920, 880, 1.8)
     v.put(cactus(), 1640, 980, 1.5)
-    v.put(ribs(), 1400, 960, 0.6)
     v.scatter(kinds(grass, "#B88A44") + [boulder("#C08058")], 16, ACROSS, (880, 1060), (0.25, 0.6))
     v.put(boulder("#A8603E"), 130, 1060, 2, -0.15)
     v.flank(kinds(thorns), 2, (1060, 1100), (1.4, 1.8), -0.15)
@@ -136,10 +137,9 @@ def silver_falls(v):
     v.water(660, ["#C4EEF0", "#5CC0D8", "#2A82B0"], 820)
     v.mist(655, 90, 0.9, "#F0FAFA")
     v.rainbow(900, 760, 560)
-    v.scatter(kinds(fir), 4, (1400, 1920), (330, 340), (0.5, 0.7), 0.3)
+    v.scatter(kinds(fir), 5, (1420, 1900), (480, 490), (0.9, 1.1), 0.4)
     v.put(waterfall(seed=1), 1660, 750, 1.5, 0.24, mirrored=True)
-    v.put(oak(), 60, 200, 0.9, 0.1)
-    v.put(waterfall("#8894A8"), 250, 830, 2.25, 0.04)
+    v.put(waterfall("#8894A8"), 270, 820, 1.95, 0.04)
     for x, y, r in ((250, 820, 300), (1660, 745, 220)):
         v.glow(x, y, r, WHITE, 0.7, r * 0.4)
     for seed, x, y, scale in ((0, 1330, 850, 0.6), (1, 640, 940, 0.75), (2, 1450, 900, 0.4)):
@@ -214,15 +214,15 @@ def bumble_meadow(v):
     v.scatter(kinds(oak), 16, ACROSS, far, (0.14, 0.22), 0.42)
     v.hill((640, 620, 660, 680, 650, 640), "#C4AEE4", "#B4C890", 50, 16)
     v.hill((700, 720, 715, 690, 625, 600, 630), "#B8DC60", "#88C04C", 160, 20)
-    v.put(windmill(), 1520, 640, 1.15, 0.1)
-    v.put(fence(), 1350, 690, 0.55, 0.1)
+    v.put(windmill(), 1470, 645, 1.15, 0.1)
+    v.put(fence(), 1320, 690, 0.55, 0.1)
     for x, y in ((1210, 722), (1290, 738)):
         v.put(sheep(), x, y, 0.6, 0.1, x > 1250)
     v.hill((760, 775, 800, 795, 770, 750), "#B0D854", "#58A03C", 300, 44)
     v.scatter(kinds(grass, "#84BC48") + [flowers(c) for c in (WHITE, "#FFD84A", "#F690B8")], 120, ACROSS, (800, 1080), (0.22, 0.9))
     v.put(giant_flower("#B48CF0", "#F2C23B", seed=2), 400, 900, 1.25, 0.06)
     v.put(giant_flower(), 170, 1020, 2.35)
-    v.put(giant_flower("#FFF8F0", "#F2B02B", seed=1), 1680, 960, 1.3, flip=True)
+    v.put(giant_flower("#FFF8F0", "#F2B02B", seed=1), 1680, 1010, 1.05, flip=True)
     v.put(giant_flower("#F2708F", "#F2C23B", seed=3), 1840, 1060, 2.1, flip=True)
     v.put(log(), 400, 1030, 1.45)
     v.put(hive(), 1530, 980, 1.3)
@@ -239,7 +239,7 @@ def whistling_tundra(v):
     v.aurora(Skyline(420, 300, 380, 250, 170, 290, 210), "#6CFFC0", "#B070F0", 300)
     v.aurora(Skyline(230, 450, 490, 440, 480, 380, 440), "#8CF8E8", "#5C9CF0", 180)
     v.ridge(660, 190, "#3C64A0", 210, "#B4E8EC")
-    v.put(mountain("#5A74B0", seed=3), 300, 680, 0.95, 0.3)
+    v.put(mountain("#5A74B0", seed=3), 1560, 680, 0.95, 0.3)
     v.mist(670, 60)
     far = v.hill((670, 685, 675, 690, 660, 650), "#A4DCE4", "#6C9CCC", 120, 14)
     v.scatter(kinds(fir, "#28606C", True), 12, (1200, 1920), far, (0.22, 0.45), 0.4)
@@ -251,7 +251,7 @@ def whistling_tundra(v):
     v.put(geyser("#9CA4B8"), 290, 900, 1.85)
     v.put(geyser("#9CA4B8", False, seed=2), 1480, 1000, 1.25)
     v.put(menhir("#7C88A8", cap=SNOW), 1800, 940, 1.7)
-    v.scatter(kinds(grass, "#B8946C") + [boulder("#7480A0", SNOW)], 22, ACROSS, (800, 1060), (0.25, 0.65))
+    v.scatter(kinds(grass, "#B8946C") + [boulder("#7480A0", SNOW)], 14, (560, 1280), (800, 1060), (0.25, 0.65))
     v.flank(kinds(boulder, "#64709A", SNOW), 2, (1080, 1110), (1.4, 1.9), -0.12)
     v.wisps(9, (700, 980), WHITE, 0.25)
     v.motes(60, WHITE, 3, glow=False)
@@ -323,7 +323,7 @@ def flamingo_reef(v):
     v.put(lighthouse(), 1570, 660, 1.25, 0.06, mirrored=True)
     v.put(boulder("#B8988A"), 1430, 682, 0.6, 0.1)
     v.scatter(kinds(coral) + kinds(sponge) + [fish()], 16, ACROSS, (780, 940), (0.3, 0.6), 0.62)
-    for x, y, scale in ((520, 760, 0.85), (1440, 830, 1), (1570, 880, 1.35), (400, 830, 1.3)):
+    for x, y, scale in ((600, 790, 0.8), (1380, 850, 0.85), (1500, 930, 1.2), (480, 890, 1.2)):
         v.put(flamingo(), x, y, scale, flip=x > 960, mirrored=True)
     shore = Skyline(850, 940, 1000, 1010, 985, 930)
     v.flat(shore.below(-34), WHITE, 0.3)
@@ -379,12 +379,12 @@ def glowcap_wood(v):
     v.put(pink[1], 520, 750, 1.2, 0.35)
     v.put(teal[2], 1340, 740, 0.9, 0.35)
     v.hill((770, 790, 800, 790, 760), "#3C9C9C", "#28307C", 300, 44)
-    v.trail([(1530, 812, 60), (1320, 860, 90), (1040, 910, 130), (860, 1000, 200), (900, 1120, 290)], ["#8CC4DC", "#6468B8"])
-    v.put(arch("#8488B8", "#3CA490", "#C078FF"), 1540, 815, 1.15)
+    v.trail([(1465, 812, 60), (1300, 860, 90), (1040, 910, 130), (860, 1000, 200), (900, 1120, 290)], ["#8CC4DC", "#6468B8"])
+    v.put(arch("#8488B8", "#3CA490", "#C078FF"), 1470, 815, 1.15)
     v.scatter(kinds(grass, "#3CA4A4"), 40, ACROSS, (810, 1070), (0.35, 1))
     v.put(teal[0], 200, 980, 3.3)
     v.put(violet[1], 420, 990, 1.2)
-    v.put(pink[0], 1830, 1000, 3)
+    v.put(pink[0], 1850, 1010, 2.5)
     v.flank(teal + pink + violet, 5, (990, 1060), (0.3, 0.6))
     v.flank(kinds(fern, "#2C8490"), 3, (1090, 1120), (1.2, 1.6), -0.25)
     v.motes(46, "#8CFFEC", 3.8)
@@ -430,7 +430,7 @@ def bubble_deep(v):
     v.scatter([dome_house(), tower(), dome_house(seed=1), arch()], 12, ACROSS, (690, 710), (0.45, 0.8), 0.8)
     v.mist(700, 80)
     v.hill((690, 710, 720, 705, 690), "#58B8CC", "#3C98C0", dabs=14)
-    v.put(tower("#C4D4C8", "#C868A4", "#A4FFE4"), 1700, 770, 1.6, 0.3)
+    v.put(tower("#C4D4C8", "#C868A4", "#A4FFE4"), 1690, 770, 1.6, 0.3)
     v.put(dome_house(glow="#A4FFE4"), 1500, 780, 1.45, 0.26)
     v.put(ship("#C4D4C0", True), 400, 770, 1.5, 0.32)
     v.hill((770, 785, 800, 795, 770), "#94DCD0", "#3884B4", 300, 50)
@@ -441,7 +441,7 @@ def bubble_deep(v):
     v.scatter([fish("#F87CA4")], 4, (400, 620), (300, 420), (0.6, 0.9), 0.2)
     v.put(jellyfish(), 300, 240, 1.5)
     v.put(jellyfish(seed=1), 1560, 330, 0.9)
-    for xs in ((0, 130), (1780, 1920)):
+    for xs in ((-40, 90), (1840, 1960)):
         v.scatter(kinds(kelp), 3, xs, (1040, 1090), (2, 2.8), -0.1)
     v.flank([coral(), coral("#FFAC4A", seed=1), sponge(), sponge("#F4D04C", seed=1), coral("#C878E8", seed=2)], 6, (990, 1090), (0.9, 1.5))
     v.bubbles(64)

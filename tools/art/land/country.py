@@ -14,7 +14,7 @@ Stand = namedtuple("Stand", "y x what scale")
 
 BLEND = 230  # regions fade into each other over this distance on either side of their border
 TERRACE = 36  # the height of a hill's cliff
-UPPER_TERRACE = 62  # how far in from a hill's edge its second step begins
+UPPER_TERRACE = 76  # how far in from a hill's edge its second step begins
 STOP_RADIUS = 84  # the ground that a chapter icon keeps for itself
 ROAD_CLEARANCE = 36
 
@@ -70,7 +70,7 @@ class Country:
             inside = [i for i in crossings if start < self.road[i][0] < end]
             for i in inside[::2] if region.straits else ():
                 (x, y), (x1, y1) = self.road[i], self.road[i + 1]
-                yield from ((x + (y1 - y) * k, y - (x1 - x) * k, 38 + abs(k) * 1.3) for k in range(-22, 23))
+                yield from ((x + (y1 - y) * k, y - (x1 - x) * k, 34 + k * k * 0.13) for k in range(-22, 23))
             for share in range(region.rivers):
                 width = (end - start - 2 * BLEND) / region.rivers
                 near = [i for i in inside if 0 < self.road[i][0] - start - BLEND - share * width < width]
@@ -89,6 +89,7 @@ class Country:
     def _shape_ground(self):
         lakes, ragged, hills, woods, patches = (Noise(f"{self.seed}{i}", size) for i, size in enumerate((430, 190, 470, 330, 210)))
         to_clearing = Field.distance_to(self.size, self._clearings, 160, 1.6)
+        dams = [border for region, start, end in self._bounds() if region.molten for border in (start, end)]
         traits = {}
 
         def trait(name, x):
@@ -101,18 +102,19 @@ class Country:
             wide = lakes(x, y)
             sea = min(y - trait("north_sea", x), self.size[1] - trait("south_sea", x) - y) + wide * 130 + wobble * 30
             open_land = min((wide + trait("dry", x)) * 190 + wobble * 14, sea, self._coast(x, y) + wobble * 36)
+            dam = 170 - min([abs(x + wobble * 60 - border) for border in dams] + [999])
             verge = 92 + trait("straits", x) * 36 + wobble * 36 - self.to_road(x, y)
-            cut = min(max(open_land, verge), self._to_channel(x, y) + wobble * 7)
-            return max(cut, -self.to_stop(x, y), wobble * 16 - to_clearing(x, y))
+            cut = min(max(open_land, dam, verge, 16 + wobble * 40 - to_clearing(x, y)), self._to_channel(x, y) + wobble * 7)
+            return max(cut, -self.to_stop(x, y), min(0, wobble * 30) - to_clearing(x, y))
 
         def high(x, y):
-            room = min(self.to_road(x, y) - 96, self.to_road(x, y + TERRACE) - 96, self.land(x, y + TERRACE) - 34,
+            room = min(self.to_road(x, y) - 84, self.to_road(x, y + TERRACE) - 84, self.land(x, y + TERRACE) - 34,
                        self.land(x, y) - 34, to_clearing(x, y) - 10, to_clearing(x, y + TERRACE) - 10)
             return min((hills(x, y) + trait("hilly", x)) * 200, room) + ragged(x + 900, y) * 18
 
-        self.land = Field(self.size, land)
+        self.land = Field(self.size, land).smoothed(2)
         self.turf = Field(self.size, lambda x, y: self.land(x, y) - trait("beach", x) * (1 + ragged(x + 400, y) * 0.7))
-        self.high = Field(self.size, high)
+        self.high = Field(self.size, high).smoothed(7)
         self.wood = Field(self.size, lambda x, y: min((woods(x, y) + trait("wooded", x)) * 160 + abs(y - self.size[1] / 2) / 14 - 14,
                                                       self.to_road(x, y) - 62, self.turf(x, y) - 12, to_clearing(x, y)))
         self.patch = Field(self.size, lambda x, y: min(patches(x, y) * 70, self.turf(x, y) - 8))
@@ -120,16 +122,19 @@ class Country:
     # Sights
 
     def _choose_sights(self):
-        """Gives each sight the roomiest place in its own stretch of its region."""
+        """Gives each sight the roomiest place in its own stretch of its region, shrinking it if it must."""
         for region, start, end in self._bounds():
-            start, end = start + 130, end - 130
+            start, end = start + 130, min(end - 130, self.stops[-1][0] - 400)
             for i, sight in enumerate(region.sights):
                 width = (end - start) / len(region.sights)
                 spots = [(x, y) for x in range(int(start + i * width), int(start + (i + 1) * width), 24)
-                         for y in range(260, self.size[1] - 110, 24)]
-                room, x, y = max((self._room_for(sight, x, y), x, y) for x, y in spots)
-                if room > 20:
-                    self._build(sight, x, y)
+                         for y in range(260, self.size[1] - 90, 24)]
+                for share in (1, 0.88, 0.76, 0.64):
+                    fitted = [(what, scale * share, x * share, y * share) for what, scale, x, y in sight]
+                    room, x, y = max((self._room_for(fitted, x, y), x, y) for x, y in spots)
+                    if room > 36:
+                        self._build(fitted, x, y)
+                        break
 
     @staticmethod
     def _extent(sight):
@@ -138,7 +143,8 @@ class Country:
 
     def _room_for(self, sight, x, y):
         half, above, below = self._extent(sight)
-        probes = [(x + u * half, y + v) for u in (-1, -0.5, 0, 0.5, 1) for v in (below, -above * 0.3 * abs(u), -above * (1 - abs(u) * 0.7))]
+        probes = [(x + u * half, y + below - (below + above * (1 - abs(u) * 0.7)) * v)
+                  for u in (-1, -0.5, 0, 0.5, 1) for v in (0, 0.25, 0.5, 0.75, 1)]
         room = min(min(self.to_road(*p), self.to_stop(*p) + 40, self._to_channel(*p) + 45, self._coast(*p) + 70) for p in probes)
         apart = min([math.dist((x, y), (cx, cy)) - radius - half for cx, cy, radius in self._clearings] + [999])
         return min(room, 90, apart) - max(0, self.size[1] * 0.13 + above - y) * 0.3 - abs(y - self.size[1] * 0.55) * 0.02
@@ -159,7 +165,7 @@ class Country:
             x, y = self.rng.uniform(0, width), self.rng.uniform(10, height + 70)
             if self.wood(x, y) > 0:
                 self._try("woods", x, y, 0.44, self._is_level)
-        for kind, area, spacing, suits in (("loners", 13000, 1.2, self._is_level), ("afloat", 11000, 0.9, self._is_wet),
+        for kind, area, spacing, suits in (("loners", 9000, 1.2, self._is_level), ("afloat", 17000, 1.5, self._is_wet),
                                            ("litter", 3600, 0.8, self._is_level)):
             for _ in range(int(width * height / area)):
                 self._try(kind, self.rng.uniform(0, width), self.rng.uniform(10, height + 20), spacing, suits)

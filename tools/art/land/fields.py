@@ -53,6 +53,16 @@ class Field:
         col = max(0, min(len(self.xs) - 1, round(x / CELL) + self.MARGIN))
         return self._columns[col][max(0, min(len(self.ys) - 1, round(y / CELL) + self.MARGIN))]
 
+    def smoothed(self, passes):
+        """Wears down sharp corners and slivers."""
+        def across(columns):
+            padded = [columns[0], *columns, columns[-1]]
+            return list(zip(*([(a + b + c) / 3 for a, b, c in zip(*padded[i:i + 3])] for i in range(len(columns)))))
+
+        for _ in range(passes):
+            self._columns = across(across(self._columns))
+        return self
+
     def outlines(self, level=0):
         """The closed loops round everything above `level`. They run clockwise, so a south edge runs leftwards."""
         low = [-1e6] * (len(self.ys) + 2)
@@ -80,7 +90,7 @@ class Field:
             while edge in onward:
                 loop.append(crossing(edge))
                 edge = onward.pop(edge)
-            if len(loop) > 12:
+            if len(loop) > 24:
                 loops.append(_softened(loop)[::2])
         return loops
 

@@ -69,7 +69,6 @@ def sand(v):
     rune_ring(v, "#FFF4B4")
     for seed, x, y, scale in ((0, 470, 800, 1.15), (1, 1460, 800, 1.15), (2, 200, 970, 3), (3, 1730, 970, 3)):
         v.put(columns("#DCA468", seed=seed), x, y, scale, 0.2 if scale < 2 else 0, x > 960)
-    v.put(ribs(), 400, 1060, 1.1)
     v.flank(kinds(boulder, "#B87848") + kinds(thorns), 2, (1080, 1110), (1.3, 1.8), -0.12)
     v.wisps(12, (640, 1020), "#FFE8B4", 0.35)
     v.motes(70, "#FFE09C", 2.6, glow=False)
@@ -88,7 +87,7 @@ def ice(v):
     for seed, (x, y, scale, far) in enumerate(((540, 725, 0.7, 0.5), (330, 770, 1.4, 0.25), (70, 880, 2.5, 0))):
         v.put(crag("#6CB8EC", SNOW, seed=seed), x, y, scale, far, mirrored=True)
         v.put(crag("#6CB8EC", SNOW, seed=seed + 3), 1920 - x, y, scale, far, mirrored=True)
-    v.cave_mouth(-30, "#7CB4E8", 44)
+    v.cave_mouth(-30, "#7CB4E8", 44, 160)
     for seed, x, y, scale in ((0, 280, 1020, 1.6), (1, 1650, 1020, 1.7)):
         v.put(crystal("#94E4FC", seed=seed), x, y, scale)
     v.flank(kinds(boulder, "#6494D0", SNOW), 2, (1090, 1120), (1.3, 1.8))
@@ -105,7 +104,7 @@ def volcano_heart(v):
     v.mist(700, 80, 0.8, "#FFC45C")
     for seed, x, y, scale, far in ((0, 520, 730, 0.8, 0.45), (1, 1420, 730, 0.9, 0.45), (2, 110, 850, 2.2, 0), (3, 1820, 850, 2.2, 0)):
         v.put(crag("#583840", seed=seed), x, y, scale, far, mirrored=True)
-    v.cave_mouth(30, "#482434", 28)
+    v.cave_mouth(30, "#482434", 28, 200)
     v.islet(960, 900, 760, 155, "#5C3C44", "#301C28", "#FFE47C")
     rune_ring(v, "#FFA43C")
     for seed, x in ((0, 330), (1, 1590)):

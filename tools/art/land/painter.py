@@ -5,8 +5,10 @@ import random
 from ink import WHITE, box, darker, ellipse, lighter, mix
 
 from .country import BLEND, TERRACE, UPPER_TERRACE
-from .fields import outline_path
+from .fields import Noise, outline_path
+from .props import cloud
 from .shapes import polyline
+from .sheet import Light
 
 OVERHANG = 90  # how far past a strip's edges the ground is still drawn
 BANK = 17  # the height of the land above the water
@@ -19,6 +21,7 @@ class Painter:
     def __init__(self, country):
         self.country = country
         self._rng = random.Random(country.seed)
+        self._ragged = Noise(country.seed, 260)
         self._shallows = [country.land.outlines(level) for level in (-64, -30, -9)]
         self._land, self._turf, self._wood = country.land.outlines(), country.turf.outlines(), country.wood.outlines(-14)
         self._patches = [country.patch.outlines(level) for level in (6, 32)]
@@ -31,6 +34,8 @@ class Painter:
         self._sunspots = [(x, y, country.region_near(x, y)) for x, y in self._spots(52000)]
         self._cobbles = [(x + self._rng.uniform(-13, 13), y + self._rng.uniform(-13, 13), self._rng.uniform(3, 7))
                          for x, y in country.road[::2] if country.land(x, y) > 24]
+        self._cloud_sea = sorted(((x, y + 60, 0.6 + y / 1400) for x, y in self._spots(42000)
+                                  if country.blended("aloft", x) > 0.55), key=lambda heap: heap[1])
         self._bridges = list(self._find_bridges())
         self._sheet, self._left, self._right = None, 0, 0
 
@@ -109,6 +114,9 @@ class Painter:
         sheet = self._sheet
         whole = box(self._left - 9, -9, self._right - self._left + 18, self.country.size[1] + 18)
         sheet.flat(whole, self._paint_of(lambda r: r.water))
+        for x, y, scale in self._cloud_sea:
+            if self._reaches(x, 260 * scale):
+                sheet.place(cloud(seed=int(x) % 3), x, y, scale, light=Light(haze="#B4D4FA", distance=0.62))
         foam = self._paint_of(lambda r: r.foam, lambda r: 1 - r.aloft)
         with sheet.group(at=(0, BANK * 0.8)):
             for loops, opacity in zip(self._shallows, (0.12, 0.17, 0.6)):
@@ -134,6 +142,7 @@ class Painter:
         sheet.flat(land, self._paint_of(lambda r: r.shore))
         sheet.flat(self._path(self._turf), self._paint_of(lambda r: r.ground))
         with sheet.group(clip=self._path(self._turf)):
+            self._paint_borders()
             for x, y, region in self._sunspots:
                 if self._reaches(x, 240):
                     sheet.glow(x, y, 230, region.patch if int(x) % 2 else darker(region.ground, 0.14), 0.6, 140)
@@ -150,6 +159,17 @@ class Painter:
                 sheet.line(top, self._paint_of(lambda r: lighter(r.patch, 0.4)), 6, 0.6)
         sheet.flat(self._path(self._wood), shade, 0.17)
         sheet.line("".join(f"M{x:.0f} {y:.0f}h{size:.0f}" for x, y, size in self._specks if self._reaches(x)), shade, 3, 0.2)
+
+    def _paint_borders(self):
+        """Tongues of each region's ground reach into the blend, so that no border runs straight."""
+        spans, rows = self.country.spans, range(-40, self.country.size[1] + 41, 10)
+        for (west, border), (east, _) in zip(spans, spans[1:]):
+            for region, way in ((west, -1), (east, 1)) if self._reaches(border, 400) else ():
+                for step in range(3):
+                    edge = [(border + way * (8 + step * 52) + self._ragged(border, y) * 150
+                             + self._ragged(border + 500 * way * (step + 1), y * 2) * 40, y) for y in rows]
+                    back = border + way * 340
+                    self._sheet.flat(polyline(edge + [(back, rows[-1]), (back, rows[0])]) + "Z", region.ground, 0.5)
 
     def _paint_road(self):
         sheet, road = self._sheet, ""

@@ -35,6 +35,7 @@ class Region:
     wooded: float = 0
     aloft: float = 0  # 1 where the land floats and the water is sky
     rivers: int = 1
+    molten: bool = False  # its water is lava, and must not meet its neighbours'
     straits: bool = False  # the road hops from island to island
 
 
@@ -78,6 +79,7 @@ CORALS = [(coral(), 0.5), (coral("#FFAC4A", seed=1), 0.45), (sponge(), 0.5), (co
 GLOWCAPS = [mushroom(*colours, seed=i) for i, colours in
             enumerate((("#30A8C8", "#8CFFEC"), ("#D850A4", "#FFB4EC"), ("#7C58E0", "#C8B4FF")))]
 AUTUMN = [oak(colour, seed=i) for i, colour in enumerate(("#E88A2C", "#D8542E", "#EDB534"))]
+SUNKEN_HOUSE, SUNKEN_TOWER = dome_house("#C4E8E0", "#8878D8", "#A4FFE4"), tower("#C4E8E0", "#C868A4", "#A4FFE4")
 BLOSSOM = oak("#EBA8C0")
 
 REGIONS = (
@@ -109,8 +111,8 @@ REGIONS = (
            litter=some(0.4, grass, "#C09848") + some(0.15, boulder, "#D09860"),
            sights=[village(tent(), tent("#3C8CB4"), tent("#E8962C")), between(pyramid(), 0.85, pyramid(), 0.36, 170),
                    alone(ribs(), 0.75), between(arch(), 0.66, columns(), 0.5),
-                   village(dome_house(), dome_house(dome="#E8A43C"), dome_house(dome="#C8583C"), palm(), scale=0.66)],
-           peaks=some(0.66, crag, count=3), shore="#9CBC54", beach=18, dry=0.72, hilly=0, wooded=-0.05, rivers=0),
+                   village(dome_house(), dome_house(dome="#E8A43C"), dome_house(dome="#C8583C"), scale=0.66)],
+           peaks=some(0.66, crag, count=3), shore="#9CBC54", beach=18, dry=0.5, hilly=-0.15, wooded=-0.25, rivers=0),
     Region(50, "#74B864", "#9CD074", "#8894A8", "#54C0E8", "#DCD4B8", woods=some(0.4, fir) + some(0.4, birch, count=1),
            loners=some(0.45, boulder, "#8E98A6", "#6DB04C") + some(0.45, crag, "#8E9CB0", "#6DB04C"),
            litter=some(0.5, grass) + blooms("#A8C4FF") + some(0.24, fern, count=1),
@@ -119,10 +121,10 @@ REGIONS = (
     Region(55, "#6C5058", "#86605C", "#48323E", "#FF7C24", "#B8947C", woods=some(0.4, snag, "#4A343A") + some(0.4, crag, "#5C424C"),
            loners=some(0.45, boulder, "#604650") + some(0.34, crystal, "#FF8A3A"), litter=some(0.17, boulder, "#58404A"),
            sights=[alone(volcano(), 0.85)], peaks=some(0.6, mountain, "#70505A", None), shore="#A8442C", foam="#FFE06A",
-           spark="#FFA23A", dry=0.15, beach=8, wooded=-0.25),
+           spark="#FFA23A", dry=0.15, molten=True, beach=8, wooded=-0.25),
     Region(65, "#F8E0E8", "#FFF8F8", "#D094B4", "#F094B8", "#DCB0B4",
            woods=some(0.36, crystal, "#F8B4D0", False) + some(0.36, crystal, "#B4E4F8", False, count=1),
-           loners=some(0.42, crag, "#8CD0F0", SNOW) + some(0.4, boulder, "#F0C4D8"), litter=some(0.12, crystal, "#FBD0E0", False),
+           loners=some(0.42, crag, "#8CD0F0", SNOW) + some(0.4, boulder, "#F0C4D8"), litter=some(0.1, crystal, "#FBD0E0", False, count=1) + some(0.12, boulder, "#FCF0F4"),
            sights=[between(crystal("#F8A8C8"), 1, crystal("#FBD0E0", seed=1), 0.5, 110),
                    village(*[dome_house("#FFF4F0", "#78B8E8")] * 3, scale=0.62), alone(ship("#F8E4EC", True), 0.8)],
            afloat=some(0.36, boulder, "#C4E8F8", SNOW), peaks=some(0.72, crag, "#8CD0F0", SNOW, count=3), shore=WHITE, dry=0.25,
@@ -140,7 +142,7 @@ REGIONS = (
            sights=[between(geyser("#9CA4B8"), 0.9, geyser("#9CA4B8", False), 0.5, 140),
                    village(*[tent("#B8583C", "#E4D4B4")] * 3), ring(menhir, "#7C88A8", cap=SNOW)],
            afloat=some(0.36, boulder, "#C4E8F8", SNOW), shore="#E4F4FA", spark="#8CFFD0", dry=0.45, north_sea=210, beach=10,
-           wooded=-0.2),
+           wooded=-0.6),
     Region(95, "#58A450", "#7CC058", "#7C6C44", "#34B0A4", "#D4C890",
            woods=some(0.46, oak, "#2F9058") + some(0.46, palm) + some(0.45, broad_leaves, count=1),
            loners=some(0.4, broad_leaves) + [(giant_flower("#F070C0", "#FFE27A"), 0.3), (columns("#A9AE8A", "#4E9A48"), 0.42)],
@@ -155,7 +157,7 @@ REGIONS = (
            sights=[between(crystal(), 1.25, crystal("#A88CF8"), 0.6), between(arch("#7880C4", None, "#72DCF6"), 0.66, lantern(), 0.6, 110),
                    ring(crystal, "#F49CE0")],
            peaks=some(0.66, mountain, "#6068B8", "#D4ECFC", "#7C8CD0", count=3), shore="#C4DCF8", spark="#C8F8FF", dry=0.4,
-           hilly=0.25, wooded=-0.15),
+           hilly=0.1, wooded=-0.3),
     Region(115, "#A4D468", "#C8E47C", "#D0A870", "#30C0D8", "#FCF0CC", woods=some(0.42, palm, count=3),
            loners=some(0.42, palm) + some(0.34, broad_leaves, "#3CA45C") + [(flamingo(), 0.45)],
            litter=some(0.45, starfish) + some(0.45, grass, "#8CC054"),
@@ -168,7 +170,7 @@ REGIONS = (
            litter=blooms(WHITE, "#F690B8") + some(0.45, grass, "#74B850"),
            sights=[between(tower(), 0.7, BLOSSOM, 0.36, 90), alone(windmill("#4C7CB8"), 0.62),
                    between(arch("#F0E8DC", "#6CB44C"), 0.58, bush(), 0.45, 110)],
-           afloat=some(0.75, cloud, count=3) * 3 + some(0.36, floating_isle) + [(balloon(), 0.55), (birds(), 0.6)],
+           afloat=some(0.75, cloud, count=3) * 3 + some(0.36, floating_isle) + [(balloon(), 0.5), (balloon("#7C58E0"), 0.4), (birds(), 0.6)],
            shore="#90D064", dry=-1.6, hilly=-1, aloft=1, rivers=0, straits=True),
     Region(139, "#3C6498", "#448CA4", "#34306C", "#48C8D4", "#A4A4DC",
            woods=[(cap, 0.5) for cap in GLOWCAPS] + some(0.44, oak, "#34588C") + some(0.42, fir, "#2C5480", count=1),
@@ -179,25 +181,25 @@ REGIONS = (
            afloat=LILIES, shore="#5478B0", foam="#B4FFF4", spark="#8CFFEC", dry=0.5, wooded=0.1),
     Region(151, "#D0B450", "#E8CC68", "#A86C40", "#3C9CB0", "#F8E4B4",
            woods=[(tree, 0.43) for tree in AUTUMN] + [(birch("#F2C43C"), 0.4)],
-           loners=[(hive(), 0.5), (bush("#C8502C"), 0.45), (AUTUMN[1], 0.44), (boulder("#B89474"), 0.4), (fence(), 0.45)],
+           loners=[(hive(), 0.5), (bush("#C8502C"), 0.45), (AUTUMN[1], 0.44), (boulder("#B89474"), 0.4), (log(), 0.36)],
            litter=some(0.5, grass, "#B88C38") * 2 + blooms("#E8603C") + [(mushroom(), 0.11)],
-           sights=[farm(cottage("#4C8C94"), "#E88A2C"), ring(hive, scale=0.55), village(cottage("#4C8C94"), RED_HOUSE, THATCHED),
-                   alone(lighthouse(), 0.62)],
-           afloat=some(0.3, boulder, "#B89474") + [(ship("#FBE4C0"), 0.55), (birds(), 0.5)], shore="#F8E0A8", south_sea=230,
+           sights=[farm(cottage("#4C8C94"), "#E88A2C"), ring(hive, scale=0.55), alone(lighthouse(), 0.62),
+                   village(cottage("#4C8C94"), RED_HOUSE, THATCHED)],
+           afloat=some(0.3, boulder, "#B89474") + [(ship("#FBE4C0"), 0.55), (birds(), 0.5), (birds(seed=1), 0.4)], shore="#F8E0A8", south_sea=230,
            beach=20, wooded=0.12),
     Region(157, "#4CB4C4", "#78D4CC", "#2C74A8", "#2064AC", "#B8ECDC", woods=some(0.4, kelp) + CORALS,
-           loners=CORALS + [(fish(), 0.6), (jellyfish(), 0.6), (columns("#A4D4D0", "#3FA078"), 0.42)],
-           litter=some(0.45, starfish) + some(0.5, grass, "#34A090"),
-           sights=[village(tower("#A4D4D0", "#C868A4", "#A4FFE4"), *[dome_house("#A4D4D0", "#8878D8", "#A4FFE4")] * 2, scale=0.66),
-                   alone(ship("#B4D8D0", True), 0.8)],
+           loners=[(SUNKEN_HOUSE, 0.45), (fish(), 0.6), (jellyfish(), 0.6), (columns("#A4D4D0", "#3FA078"), 0.42)],
+           litter=some(0.45, starfish, count=1) + some(0.5, grass, "#34A090", count=1) + some(0.8, bubbles),
+           sights=[alone(ship("#B4D8D0", True), 0.7), [(SUNKEN_HOUSE, 0.6, -44, -70), (SUNKEN_TOWER, 0.66, 50, -24),
+                                                        (SUNKEN_HOUSE, 0.66, -26, 60)]],
            afloat=[(fish(), 0.6), (fish("#F87CA4"), 0.5), (jellyfish(), 0.6)], shore="#6CCCD0", foam="#58B4E0", spark="#D4FFFA",
-           dry=0.3, wooded=-0.05),
-    Region(169, "#685C9C", "#8470B4", "#3C3068", "#342878", "#C0B0DC", woods=some(0.42, snag, "#463C64") + some(0.4, fir, "#403C78"),
+           dry=0.3, wooded=-0.05, rivers=0),
+    Region(169, "#6C6098", "#9C7CB4", "#443468", "#28949C", "#D4C4E0", woods=some(0.42, snag, "#463C64") + some(0.4, fir, "#2C5468") + some(0.38, oak, "#8C4484", count=1),
            loners=some(0.36, crystal, "#B480FF") + some(0.38, menhir, "#7870A4", cap=None) + some(0.42, crag, "#5C5090")
            + [(thorns("#3C3058"), 0.45)],
            litter=some(0.16, boulder, "#5C5090") + some(0.45, grass, "#544888"),
            sights=[between(arch("#7870A4", None, "#9CF5E0"), 0.66, crystal("#B480FF"), 0.42), ring(menhir, "#7870A4", cap=None),
                    between(tower("#6E6496", "#43306E", "#9CF5E0"), 0.8, thorns("#3C3058"), 0.5, 90)],
-           afloat=some(0.5, cloud, "#7C68B4", "#443880"), peaks=some(0.66, mountain, "#5C5094", "#B4A4E0", "#685C9C", count=3),
-           shore="#54488C", foam="#B494FF", spark="#B4FFF0", dry=0.35, hilly=0.2, wooded=-0.12),
+           afloat=some(0.3, boulder, "#5C5090"), peaks=some(0.66, mountain, "#5C5094", "#B4A4E0", "#685C9C", count=3),
+           shore="#54488C", foam="#9CFFE4", spark="#B4FFF0", dry=0.35, hilly=0.2, wooded=-0.12),
 )

@@ -109,7 +109,7 @@ class Vista(Sheet):
         lit = self.fixed_linear([snow or mix(colour, self.haze, 0.45), mix(colour, self.haze, 0.9)], (0, base - height), (0, base))
         for x, y in peaks:
             def flank(lean):
-                return [(x + lean * (base - y) * i / 5 + self.rng.uniform(-14, 14), y + (base + 30 - y) * i / 5) for i in range(1, 6)]
+                return [(x + lean * (base - y) * i / 5 + self.rng.uniform(-14, 14), y + (base + 60 - y) * i / 5) for i in range(1, 6)]
             left = flank(-1.5)[::-1]
             self.flat(polygon(left + [(x, y)] + flank(1.5), 6), shade)
             self.flat(polygon(left + [(x, y)] + flank(0.1), 6), lit)
@@ -154,10 +154,10 @@ class Vista(Sheet):
             self.flat(taper([(x + lean * 0.3, foot * 0.5), (x - lean * 1.4, foot * 0.28), (x - lean * 2.2, -20)], [w * 0.5, w * 0.4, w * 0.3]), paint)
             self.flat(puff(self.rng, x + lean, self.rng.uniform(-10, 50), 200, 110, 18), paint)
 
-    def cave_mouth(self, drop, colour, teeth=34):
-        """A vault of rock hung with stalactites, `drop` deep in the middle and lower at the walls."""
+    def cave_mouth(self, drop, colour, teeth=34, walls=520):
+        """A vault of rock hung with stalactites, `drop` deep in the middle and `walls` lower at the sides."""
         def roof(x):
-            return drop + (abs(x - WIDTH / 2) / (WIDTH / 2)) ** 4 * 520
+            return drop + (abs(x - WIDTH / 2) / (WIDTH / 2)) ** 4 * walls
 
         paint = self.fixed_linear([darker(colour, 0.25), lighter(colour, 0.12)], (0, 0), (0, drop + 600))
         self.flat(polygon([(x, roof(x) + self.rng.uniform(-16, 16)) for x in range(-60, WIDTH + 61, 60)] + [(WIDTH + 60, -40), (-60, -40)], 12), paint)

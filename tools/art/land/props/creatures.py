@@ -62,3 +62,12 @@ def jellyfish(p, rng, colour="#F5B0F0"):
 def birds(p, rng, colour=WHITE):
     for x, y, size in ((0, 0, 26), (-56, 24, 19), (50, -26, 17), (74, 20, 13)):
         p.flat(leaf(x, y, size, rng.uniform(195, 215), 0.13, 0.25) + leaf(x, y, size, rng.uniform(-35, -15), 0.13, -0.25), colour)
+
+
+@prop(30, 90)
+def bubbles(p, rng):
+    skin = p.radial([(0.55, WHITE, 0.08), (0.9, WHITE, 0.4), (1, WHITE, 0.85)])
+    for i in range(3):
+        x, y, r = rng.uniform(-14, 14), -8 - i * 30, 5 + i * rng.uniform(2, 6)
+        p.flat(ellipse(x, y, r), skin)
+        p.flat(ellipse(x - r * 0.35, y - r * 0.4, r * 0.22), WHITE)

@@ -4,6 +4,7 @@ from ink import GOLD, HEART, MOSS, WHITE, blob, box, curve, darker, ellipse, lig
 from ..shapes import arc_points, doorway, leaf, pebble, puff
 from ..sheet import prop, shining
 from .buildings import LAMPLIGHT, door, masonry, turret, window
+from .rocks import rock_face
 from .trees import crown
 
 SANDSTONE = "#E0B47C"
@@ -107,7 +108,7 @@ def lighthouse(p, rng):
 
 
 @prop(280, 640)
-def citadel(p, rng, wall="#6E6496", roof="#43306E", glow=WITCHFIRE):
+def citadel(p, rng, wall="#8478A8", roof="#5C2C74", glow=WITCHFIRE):
     """Morvane's towers, under the orb that stirs the storm."""
     p.shadow(20, 6, 290, 40, 0.45)
     p.glow(3, -590, 150, shining("#C9A0FF"), 0.8)
@@ -128,22 +129,29 @@ def citadel(p, rng, wall="#6E6496", roof="#43306E", glow=WITCHFIRE):
         p.flat(star(x, -86, 11, 4, 4), GOLD)
 
 
-@prop(270, 330)
+@prop(270, 345)
 def waterfall(p, rng, colour="#8E98A6", cap="#6DB04C"):
     """A fall between two shoulders of rock, with its pool."""
-    p.solid(pebble(rng, 0, 10, 190, 44, 10, 0.08), "#62C4E4", 2, 0, edge="#E4F8FF")
-    p.solid(box(-110, -284, 220, 280, 20), darker(colour, 0.35), depth=0)
-    p.flat(blob([(-58, -290, 0), (58, -290, 0), (64, -200), (72, 4, 0), (-72, 4, 0), (-64, -200)]),
-           p.linear(["#58B8E4", "#BDEBFA", "#8FD6F2", WHITE]))
-    p.flat("".join(leaf(x, rng.uniform(-288, -130), rng.uniform(90, 150), 90, 0.03) for x in range(-52, 56, 7)), WHITE, 0.75)
-    for x, w, h in ((-124, 62, 300), (126, 62, 290), (-204, 52, 190), (206, 50, 170), (-136, 44, 100), (146, 44, 80)):
-        p.solid(polygon([(x - w * 1.12, 6), (x - w, -h * 0.5), (x - w * 0.9, -h), (x + w * 0.9, -h), (x + w * 0.94, -h * 0.6),
-                         (x + w * 1.12, 6), (x, 16)], 12), colour, depth=26, shine=0.3)
-        p.line("".join(f"M{x - w * 0.9:.0f} {-y}q{w * 0.5:.0f} 12 {w * rng.uniform(0.7, 1.5):.0f} 4" for y in range(40, h - 30, 44)),
-               darker(colour, 0.35), 2, 0.6)
-        p.solid(puff(rng, x, -h, w, 17, 12), cap, 1.8, 6)
-    for x in (-62, 62, -22, 24):
-        p.flat(puff(rng, x, 0, 36, 19, 8), p.linear([WHITE, "#CDEEFA"]))
+    p.flat(pebble(rng, 0, 10, 210, 50, 10, 0.08), p.radial([(0, "#E4F8FF", 1), (0.7, "#7CD0EC", 1), (1, "#7CD0EC", 0.2)]))
+    rock_face(p, rng, 0, -6, 130, 280, darker(colour, 0.25), cap)
+    for x, y, r in ((-96, -312, 40), (104, -304, 36), (-140, -296, 30)):
+        crown(p, rng, [(x, y, r)], darker(cap, 0.15))
+    for half, top, foot in ((40, -298, -170), (60, -184, 4)):
+        p.flat(blob([(-half + 8, top, 0), (0, top + 3), (half - 8, top, 0), (half, top + 26), (half + 9, foot, 0),
+                     (-half - 9, foot, 0), (-half, top + 26)]), p.linear([(0, "#4CACDC"), (0.14, "#D4F4FC"), (0.4, "#84D0F0"), (1, "#F0FCFF")]))
+        for paint, opacity in (("#4CA4DC", 0.4), (WHITE, 0.85)):
+            p.flat("".join(leaf(x, top + rng.uniform(8, 60), (foot - top) * rng.uniform(0.4, 0.72), 90 - x * 0.07, rng.uniform(0.012, 0.035))
+                           for x in range(-half + 5, half, 7)), paint, opacity)
+        for x in range(-half, half + 1, 15):
+            p.flat(puff(rng, x, foot - rng.uniform(4, 14), 15, 11, 7), p.linear([WHITE, "#CDEEFA"]))
+    for x, w, h, y in ((-112, 56, 262, -4), (116, 56, 236, -4), (-194, 52, 176, 2), (198, 50, 150, 2), (-128, 42, 84, 14),
+                       (138, 40, 62, 16)):
+        rock_face(p, rng, x, y, w, h, colour, cap)
+    for x, y, r in ((-204, -186, 24), (128, -250, 22), (-150, -92, 17)):
+        crown(p, rng, [(x, y, r)], darker(cap, 0.1), 8)
+    for x in range(-84, 85, 21):
+        p.flat(puff(rng, x, rng.uniform(2, 14), 20, 12, 8), p.linear([(0.3, WHITE, 1), (1, "#CDEEFA", 0.7)]))
+    p.glow(0, -10, 130, WHITE, 0.55, 60)
 
 
 @prop(170, 190)

@@ -1,5 +1,7 @@
 """Stone, ice, mountains and clouds."""
-from ink import MOSS, WHITE, blob, curve, darker, ellipse, lighter, mix, outline_of, polygon, star, taper
+import math
+
+from ink import MOSS, WHITE, blob, curve, darker, ellipse, lighter, mix, outline_of, polar, polygon, star, taper
 
 from ..shapes import leaf, pebble, polyline, puff
 from ..sheet import prop, shining
@@ -100,52 +102,91 @@ def mountain(p, rng, colour="#8493B0", snow="#F4FAFF", foot=None):
 
 @prop(380, 560)
 def volcano(p, rng, colour="#65474E"):
-    for i in range(7):
-        smoke, r = mix("#B8644A", "#54424E", i / 6), 40 + i * 7
-        p.flat(puff(rng, i * i * 4, -345 - i * 28, r, r * 0.62, 9), p.linear([darker(smoke, 0.15), lighter(smoke, 0.12)]), 0.92)
+    for i in range(8, -1, -1):
+        smoke, r = mix("#E08450", "#7C5C68", min(1, i / 5)), 36 + i * 5
+        p.flat(puff(rng, i * i * 2.4 + (-1) ** i * 16, -340 - i * 19, r, r * 0.62, 9),
+               p.linear([darker(smoke, 0.14), lighter(smoke, 0.14)]), 0.95)
     p.glow(0, -330, 200, shining(LAVA), 0.75)
-    cone = blob([(-370, 0, 0), (-240, -76), (-190, -130, 0), (-130, -190), (-66, -318, 0), (-26, -308, 0), (16, -316, 0),
-                 (64, -322, 0), (124, -200), (176, -150, 0), (240, -76), (370, 0, 0), (170, 26), (-150, 26)])
-    p.solid(cone, colour, 2.2, 0)
-    p.flat(polygon([(24, -312), (64, -322), (124, -198), (176, -150), (240, -74), (370, 0), (150, 27), (110, -80), (62, -160)])
-           + "".join(leaf(x * 0.3, -250, 250, 90 - x * 0.22, 0.06) for x in (-170, -90, -10)), darker(colour, 0.5), 0.5)
-    p.flat(ellipse(0, -318, 60, 11), shining("#FFD24A"))
-    for flow in ([(-26, -312), (-44, -240), (-92, -170), (-96, -100), (-170, -20)],
-                 [(12, -314), (20, -230), (-4, -150), (34, -70), (14, 18)], [(44, -314), (74, -236), (88, -180), (140, -120)]):
-        p.line(curve(flow), shining(LAVA), 34, 0.18)
-        p.flat(taper(flow, [24, 13, 15, 11, 16]), shining(LAVA))
-        p.flat(taper(flow, [13, 5, 6, 3, 6]), shining("#FFE06A"))
-    p.flat("".join(leaf(rng.uniform(-30, 30), -322, rng.uniform(40, 95), a, 0.09) for a in range(-135, -40, 15)), shining("#FFC23A"))
+    left, right = (_slope(rng, (way * 62, -318), (way * 365, 0), 11, 9) for way in (-1, 1))
+    left, right = ([(x * (1 - 0.2 * math.sin(math.pi * i / 11)), y) for i, (x, y) in enumerate(side)] for side in (left, right))
+    cone = polygon(left[::-1] + [(-34, -304), (-12, -314), (22, -303)] + right + [(190, 26), (0, 34), (-170, 26)], 5)
+    p.flat(ellipse(0, -316, 58, 13), shining("#FFD24A"))
+    p.solid(cone, colour, 1.8, 0)
+    with p.group(clip=cone):
+        for x in range(-270, 300, 76):
+            rib = _slope(rng, (x * 0.2, -312), (x * 1.1, 36), 7, 11)
+            p.flat(polygon(rib + [(px + 8 + i * 7 + rng.uniform(-7, 7), py) for i, (px, py) in enumerate(rib)][::-1]),
+                   darker(colour, 0.55), 0.36 + x / 1100)
+            p.line(polyline(rib), lighter(colour, 0.25), 1.6, 0.5)
+        p.glow(0, -320, 170, shining(LAVA), 0.6)
+    for flow, widths in (([(-34, -304), (-48, -246), (-88, -186), (-96, -120), (-150, -64), (-176, -14)], [22, 10, 15, 8, 10, 1]),
+                         ([(20, -302), (24, -236), (2, -170), (30, -96), (12, -30), (20, 26)], [26, 13, 18, 12, 19, 24]),
+                         ([(24, -240), (66, -196), (84, -140), (132, -92)], [10, 10, 6, 1]),
+                         ([(-88, -186), (-62, -130), (-70, -70)], [9, 6, 1])):
+        p.line(curve(flow), shining(LAVA), 30, 0.14)
+        p.flat(taper(flow, widths), shining(LAVA))
+        p.flat(taper(flow, [width * 0.42 for width in widths]), shining("#FFE06A"))
+    for _ in range(26):
+        x, y = polar(0, -322, rng.uniform(16, 110), rng.uniform(-140, -40))
+        p.flat(ellipse(x, y, rng.uniform(1.5, 5)), shining("#FFD24A"))
 
 
-@prop(170, 300)
+def rock_face(p, rng, x, y, w, h, colour, cap=None):
+    """A weathered buttress, `w` to either side of (x, y): ledges, upright facets, cracks, and turf or snow on top."""
+    def side(way):
+        points, reach = [], w * 1.2
+        for i in range(4):
+            low, high = y - h * i / 4, y - h * (i + rng.uniform(0.8, 0.94)) / 4
+            points += [(x + way * reach, low), (x + way * (reach + rng.uniform(-7, 2)), high)]
+            reach -= w * rng.uniform(-0.03, 0.22)
+        return points + [(x + way * reach * 0.9, y - h + rng.uniform(-7, 7))]
+
+    left, right = side(-1), side(1)
+    shape = polygon(left + [(x + rng.uniform(-9, 9), y - h - 8)] + right[::-1] + [(x + w * 0.3, y + 11), (x - w * 0.5, y + 8)], 3)
+    p.line(shape, outline_of(colour), 3)
+    p.flat(shape, p.linear([lighter(colour, 0.14), colour, darker(colour, 0.2)]))
+    with p.group(clip=shape):
+        for share, paint, opacity in ((-0.5, lighter(colour, 0.5), 0.4), (0.05, darker(colour, 0.5), 0.2), (0.5, darker(colour, 0.6), 0.36)):
+            seam = [(x + w * (share + rng.uniform(-0.17, 0.17)), py + rng.uniform(-6, 6)) for _, py in left]
+            beyond = x + w * (1.4 if share > 0 else -1.4)
+            p.flat(polygon([(seam[0][0], y + 14), *seam, (seam[-1][0], y - h - 14), (beyond, y - h - 14), (beyond, y + 14)]), paint, opacity)
+        for (lx, ly), (rx, ry) in zip(left[2:-1:2], right[2:-1:2]):
+            end = rng.uniform(0.45, 1)
+            ledge = [(lx + (rx - lx) * end * i / 4, ly + rng.uniform(0, 7) + 6 * (0 < i < 4)) for i in range(5)]
+            p.flat(polygon(ledge + [(px - 4, py + rng.uniform(4, 11)) for px, py in ledge[-2::-1]]), darker(colour, 0.55), 0.36)
+            p.line(polyline((px, py - 1) for px, py in ledge), lighter(colour, 0.45), 1.6, 0.7)
+            cx, cy = rng.choice(ledge[1:4])
+            p.line(polyline([(cx, cy + 4), (cx + 4, cy + h * 0.07), (cx - 2, cy + h * 0.12), (cx + 2, cy + h * 0.19)]),
+                   darker(colour, 0.5), 1.3, 0.6)
+    x0, x1, top = left[-1][0] - 4, right[-1][0] + 4, y - h
+    if cap:
+        hem = [(x1 + (x0 - x1) * i / 12, top + (rng.uniform(13, 30) if i % 2 else rng.uniform(6, 12)), 0.5) for i in range(13)]
+        p.solid(blob([(x0 + 4, top - 8), (x, top - 15), (x1 - 4, top - 8)] + hem), cap, 1.2, 5, edge=darker(cap, 0.45))
+    else:
+        p.flat(polygon([left[-1], (x, top - 7), right[-1], (x + w * 0.3, top + 12), (x - w * 0.4, top + 10)], 4), lighter(colour, 0.36))
+
+
+@prop(175, 300)
 def crag(p, rng, colour="#C9774A", cap=None):
-    """A stack of flat-topped rock pillars with strata: a butte, a sea stack or an ice wall."""
+    """A stack of buttresses: a butte, a sea stack or an ice wall."""
     p.shadow(20, 4, 175, 30, 0.3)
-    for x, w, h, y in ((-14, 70, 280, -8), (84, 48, rng.uniform(150, 220), 0), (-96, 46, rng.uniform(110, 190), 2),
-                       (14, 50, rng.uniform(60, 110), 12)):
-        sides = [[(x + side * (w * (1.16 - i * 0.06) + rng.uniform(-5, 5)), y - h * i / 5) for i in range(6)] for side in (-1, 1)]
-        shape = polygon(sides[0] + sides[1][::-1] + [(x, y + 10)], 7)
-        p.line(shape, outline_of(colour), 3.6)
-        p.flat(shape, p.linear([lighter(colour, 0.2), colour, darker(colour, 0.2)]))
-        p.flat(polygon([(px - w * rng.uniform(0.5, 0.8), py) for px, py in sides[1]] + sides[1][::-1], 6), darker(colour, 0.55), 0.4)
-        p.line("".join(f"M{lx + 3:.0f} {ly:.0f}q{w * 0.6:.0f} 12 {w * rng.uniform(0.8, 1.7):.0f} 5" for lx, ly in sides[0][1:5]),
-               darker(colour, 0.35), 2, 0.6)
-        if cap:
-            drips = [(x + w * (0.9 - i * 0.3), y - h + (24 if i % 2 else 11) + rng.uniform(-4, 6)) for i in range(7)]
-            p.solid(blob([(x - w * 0.88, y - h - 6), (x, y - h - 14), (x + w * 0.88, y - h - 6)] + drips), cap, 1.5, 5,
-                    edge=darker(cap, 0.45))
-        else:
-            p.flat(pebble(rng, x, y - h + 2, w * 0.84, 9, 7, 0.06), lighter(colour, 0.42))
+    for x, w, h, y in ((rng.uniform(-30, 20), 76, rng.uniform(235, 280), -8), (88, 50, rng.uniform(120, 210), 0),
+                       (-96, 48, rng.uniform(90, 190), 2), (rng.uniform(-30, 40), 46, rng.uniform(50, 100), 10)):
+        rock_face(p, rng, x, y, w, h, colour, cap)
+    _stone(p, rng, -62, 20, 20, 20, colour, None)
+    _stone(p, rng, 92, 18, 24, 22, colour, None)
 
 
-@prop(220, 100)
+@prop(220, 80)
 def dune(p, rng, colour="#EDB868"):
-    crest = rng.uniform(-30, 40)
-    p.flat(blob([(-215, 6, 0), (-90, -44), (crest, -88, 0), (110, -40), (215, 8, 0), (0, 22)]),
-           p.linear([(0, lighter(colour, 0.42), 1), (0.6, lighter(colour, 0.15), 1), (1, colour, 0)]))
-    p.flat(blob([(crest, -88, 0), (110, -40), (215, 8, 0), (10, 22, 0), (crest + 30, -16), (crest - 2, -52)]),
-           p.linear([(0, darker(colour, 0.3), 1), (0.6, darker(colour, 0.18), 0.9), (1, colour, 0)]))
+    crest = rng.uniform(-10, 50)
+    lee = [(crest, -66, 0), (crest + 50, -54), (150, -16), (215, 8, 0)]
+    p.flat(blob([(-215, 6, 0), (-120, -22), (crest - 70, -56)] + lee + [(0, 22)]),
+           p.linear([(0, lighter(colour, 0.45), 1), (0.55, lighter(colour, 0.2), 0.9), (1, colour, 0)]))
+    shade = mix(darker(colour, 0.2), "#A8586C", 0.3)
+    p.flat(blob(lee + [(-20, 24, 0), (crest + 10, -2), (crest + 30, -28), (crest + 8, -48)]),
+           p.linear([(0, shade, 0.95), (0.5, shade, 0.6), (1, shade, 0)]))
+    p.line("".join(f"M{crest - 40 - i * 26:.0f} {-46 + i * 11}q22 -2 30 6t26 5" for i in range(4)), shade, 1.6, 0.3)
 
 
 @prop(190, 60)

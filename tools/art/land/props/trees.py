@@ -127,21 +127,30 @@ def palm(p, rng, colour="#4FA544"):
 def snag(p, rng, bark="#6A5546", moss=None):
     """A bare crooked tree, hung with moss in the fen."""
     p.shadow(14, 2, 80, 18, 0.3)
-    limbs, tips = [taper([(-34, 2), (-10, -16), (0, -50)], [5, 20, 24]), taper([(36, 3), (10, -18), (0, -50)], [5, 20, 24])], []
+    limbs, tips = [], []
 
     def grow(x, y, length, heading, width, forks):
-        points = [s[:2] for s in arc_points(x, y, length, heading - 18, rng.uniform(10, 70), 3)]
-        limbs.append(taper(points, [width, width * 0.85, width * 0.72, width * (0.62 if forks else 0.2)]))
-        tips.append(points[2])
+        bend = rng.choice((-1, 1)) * rng.uniform(30, 60)
+        points = [s[:2] for s in arc_points(x, y, length, heading - bend * 0.4, bend, 3)]
+        limbs.append(taper(points, [width, width * 0.78, width * 0.68, width * (0.62 if forks else 0.12)]))
+        if forks < 3:
+            tips.append(points[2])
         for side in (-1, 1) if forks else ():
-            grow(*points[-1], length * rng.uniform(0.6, 0.8), heading + side * rng.uniform(24, 46), width * 0.6, forks - 1)
+            grow(*points[-1], length * rng.uniform(0.58, 0.78), heading + side * rng.uniform(22, 44), width * 0.58, forks - 1)
 
-    grow(0, -14, 112, -92, 36, 3)
-    p.solid("".join(limbs), bark, depth=5)
-    p.flat(ellipse(-4, -66, 6, 11), darker(bark, 0.6))
+    grow(0, -16, 104, -90, 36, 4)
+    limbs += [taper([(x, y), (x * 0.4, y - 12), (0, -44)], [2, 15, 22]) for x, y in ((-46, 2), (46, 3), (8, 12))]
+    wood = "".join(limbs)
+    p.line(wood, darker(bark, 0.55), 2.6)
+    p.flat(wood, p.linear([lighter(bark, 0.2), darker(bark, 0.12)], (0.3, 0), (0.6, 1)))
+    with p.group(clip=wood):
+        for shade, start in ((darker(bark, 0.45), -14), (lighter(bark, 0.25), -17)):
+            p.line("".join(f"M{x * 1.7:.0f} 4C{x * 0.3:.0f} -30 {x + 8} -60 {x} {-rng.randint(80, 125)}" for x in range(start, 20, 9)),
+                   shade, 1.3, 0.6)
     if moss:
-        p.flat("".join(leaf(x + dx, y, rng.uniform(30, 75), 90, 0.11) for x, y in tips[1:] for dx in (-5, 3)),
+        p.flat("".join(leaf(x + dx, y, rng.uniform(18, 60), 90, 0.08) for x, y in tips[::2] for dx in (-3, 0, 3)),
                p.linear([lighter(moss, 0.2), darker(moss, 0.15)]))
+        p.solid(puff(rng, -20, -4, 20, 8, 9), moss, 1, 3)
 
 
 @prop(80, 90)
