@@ -7,6 +7,7 @@ from .templates import element, save
 
 SIZE = 140
 RADIUS = 58
+EMBLEM = (42, 42)
 METALS = ("#C57C45", "#C6D0DE", GOLD)
 # Key: drawing, backdrop, and the emblem's picture, offset, turn and scale.
 COMPANIONS = {
@@ -48,7 +49,7 @@ def button(drawing, backdrop, emblem, level):
             p.solid(star(*polar(0, 0, RADIUS - 1, 112 + (i - (level - 1) / 2) * 19), 11, 5.6, 5, 1),
                     lighter(metal, 0.35), 1.8, 0, edge=darker(metal, 0.65))
         draw_emblem, offset, turn, scale = emblem
-        with p.group(at=(42, 42)):
+        with p.group(at=EMBLEM):
             p.ball(0, 0, 23, DUSK)
             p.trim(ellipse(0, 0, 23), metal, 3)
             with p.group(at=offset, turn=turn, scale=scale):
@@ -64,10 +65,15 @@ def portrait(drawing, backdrop):
     return p
 
 
+def round_the_emblem():
+    """A clip that spares the emblem: its outline runs against that of the button, and so makes a hole."""
+    return ellipse(0, 0, RADIUS) + polygon([polar(*EMBLEM, 26, -angle) for angle in range(0, 360, 10)])
+
+
 def curtain():
     """Velvet drawn across the button, calm in the middle for the count of turns."""
     p = Sketch(SIZE, SIZE)
-    with p.group(at=(SIZE / 2, SIZE / 2)):
+    with p.group(at=(SIZE / 2, SIZE / 2)), p.inside(round_the_emblem()):
         with p.inside(ellipse(0, 0, RADIUS - 3)):
             for side in (-1, 1):
                 with p.group(scale=(side, 1)):
@@ -83,7 +89,8 @@ def curtain():
 def cover():
     """The shade that drains from a button as stamina gathers."""
     p = Sketch(2 * RADIUS - 4, 2 * RADIUS - 4)
-    p.flat(ellipse(RADIUS - 2, RADIUS - 2, RADIUS - 3), "#171334", 0.66)
+    with p.group(at=(RADIUS - 2, RADIUS - 2)), p.inside(round_the_emblem()):
+        p.flat(ellipse(0, 0, RADIUS - 3), "#171334", 0.66)
     return p
 
 
