@@ -21,6 +21,7 @@ class FirstLevel;
 class Hints;
 class LevelEnd;
 class LevelOpening;
+class Obstacles;
 class OpenPile;
 class Play;
 class Stars;
@@ -51,6 +52,7 @@ public:
 
     TableCards& cards() const { return *m_cards; }
     Columns& columns() const { return *m_columns; }
+    Obstacles& obstacles() const;
     CardSets& cardSets() const { return *m_cardSets; }
     Play& play() const { return *m_play; }
     OpenPile& pile() const { return *m_pile; }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+class CardLocker;
+
 /// The sorting layers that cards are drawn on. The first is also the layer that taps on the table look at.
 inline constexpr std::string_view kCardsLayer = "CardsLayer";
 inline constexpr std::string_view kOverCardsLayer = "OverCardsLayer";
@@ -93,6 +95,10 @@ public:
     bool m_isCreated = true;  // false while a card made during play fades in
     bool m_fromUndo = false;
     bool m_needChangeImageInShuffle = false;
+    Ref<CardLocker> m_cardLocker;           // its own obstacle, which lingers for a while after it has broken
+    bool m_needInheritPosToLocker = false;  // that obstacle follows its picture
+    bool m_mustBeDestroyed = false;         // an energy ball is coming for it
+    bool m_fromRune = false;                // runes have chosen it
 
 private:
     void Awake() override;
