@@ -50,8 +50,8 @@ def caustic(frame):
         cells = "".join(
             polygon([knot(c, r), knot(c + 1, r), knot(c + 1, r + 1), knot(c, r + 1)], 16)
             for c in range(5) for r in range(7))
-        p.flat(cells, p.linear([(0.1, "#3FB4F0", 0.12), (0.9, "#1F8FE0", 0.42)]))
-        p.line(cells, p.linear([(0.3, WHITE, 0.08), (0.6, WHITE, 0.6)]), 2.4)
+        p.flat(cells, p.linear([(0.3, "#3FB4F0", 0.08), (0.8, "#1F8FE0", 0.42)]))
+        p.line(cells, p.linear([(0.38, WHITE, 0), (0.6, WHITE, 0.6)]), 2.4)
 
 
 def water():

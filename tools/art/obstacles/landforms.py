@@ -82,7 +82,7 @@ def crystal():
     with part("crystal/cracks", (210, 240)) as p:
         neon(p, zigzag(-6, -100, 8, -62, -14, -34, 10, -2, -6, 30, 4, 66) + zigzag(-14, -34, -30, -44)
              + zigzag(10, -2, 26, -18) + zigzag(72, -22, 54, 2, 62, 18, 44, 34) + zigzag(-72, -12, -56, 10, -62, 24),
-             "#FFE97A", 3)
+             "#FFE97A", 4)
     with part("crystal/lightning", (60, 520)) as p:
         neon(p, zigzag(0, 0, -14, -44, 12, -76, -12, -128, 14, -160, -8, -210, 0, -250), "#C9A0FF", 4)
 
