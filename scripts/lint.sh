@@ -31,9 +31,10 @@ find src -name '*.cpp' | sort | while read -r source; do
     echo "#include \"$PWD/$source\"" >>"$work/${folder//\//_}.cpp"
 done
 read -ra sdl < <(pkg-config --cflags-only-I sdl2 | sed 's/-I/-isystem/g')
-find "$work" -name '*.cpp' | xargs -P "$(nproc)" -I{} sh -c '"$@" >"$0.log" 2>&1 || true' {} \
-    clang-tidy --quiet --config-file=.clang-tidy {} -- -std=c++20 -Isrc "${sdl[@]}" -DMIREVALE_VERSION='""' -ferror-limit=0 -w
-if cat "$work"/*.log | grep -A2 ': warning: '; then
+find "$work" -name '*.cpp' | xargs -P "$(nproc)" -I{} sh -c '"$@" >"$0.log" 2>&1; [ $? -le 1 ]' {} \
+    clang-tidy --quiet --config-file=.clang-tidy {} -- \
+    -std=c++20 -Isrc "${sdl[@]}" -DMIREVALE_VERSION='""' -ferror-limit=0 -w
+if cat "$work"/*.log | grep -E -A2 ': warning: |file not found'; then
     echo "lint: clang-tidy has findings" >&2
     exit 1
 fi
