@@ -27,7 +27,15 @@ using SdlHandle = std::unique_ptr<T, SdlDeleter>;
 /// Keeps SDL's video running.
 class SdlVideo {
 public:
-    SdlVideo() {
+    enum class Output { DISPLAY, OFFSCREEN };
+
+    /// Throws `std::runtime_error` when there is no such output.
+    explicit SdlVideo(Output output) {
+        // Left to itself, SDL ends up with a driver that shows nothing, and the game would run unseen.
+        if (output == Output::DISPLAY)
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
+        else
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             ThrowSdlError("there is no display to play on");
     }

@@ -17,13 +17,12 @@ SdlHandle<SDL_Window> HiddenWindow() {
 }  // namespace
 
 struct SdlOffscreen::Parts {
-    SdlVideo video;
+    SdlVideo video{SdlVideo::Output::OFFSCREEN};
     SdlHandle<SDL_Window> window = HiddenWindow();
     SdlPainter painter{*window, false};
 };
 
 SdlOffscreen::SdlOffscreen() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event
     m_parts = std::make_unique<Parts>();
 }

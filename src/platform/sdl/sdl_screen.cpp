@@ -2,22 +2,12 @@
 
 #include "platform/sdl/sdl_surface.h"
 
-#include <string_view>
-
 namespace platform {
 namespace {
 
 constexpr PixelSize kSmallestWindow = {320, 180};
 
-/// With no display SDL falls back to a driver that shows nothing, and the game would run unseen.
-void RequireDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        throw std::runtime_error("there is no display to play on");
-}
-
 SdlHandle<SDL_Window> OpenWindow(std::optional<PixelSize> size) {
-    RequireDisplay();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!size) {
         // The window has the display's size from the start, as the canvas is fixed before a window manager answers.

@@ -37,7 +37,7 @@ public:
 private:
     CanvasLayout Layout() const { return {Size(), m_canvasWidth}; }
 
-    SdlVideo m_video;
+    SdlVideo m_video{SdlVideo::Output::DISPLAY};
     SdlHandle<SDL_Window> m_window;
     SdlPainter m_painter;
     SdlHandle<SDL_Cursor> m_cursor;
