@@ -23,10 +23,10 @@ void Log(std::string_view line) {
     }
 }
 
-void ReportError(std::string_view line) {
+void ReportError(std::string_view line, std::string_view where) {
     ++gErrorCount;
     if (gErrors.size() < kErrorsKept) {
-        gErrors.emplace_back(line);
+        gErrors.push_back(where.empty() ? std::string(line) : fmt::format("{} ({})", line, where));
     }
     Log(line);
 }

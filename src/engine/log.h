@@ -12,7 +12,8 @@ namespace engine {
 void Log(std::string_view line);
 
 /// Logs a line and counts it as an error: something that a sound game on sound assets never does.
-void ReportError(std::string_view line);
+/// `where`, a place in the code, goes only into the list of errors.
+void ReportError(std::string_view line, std::string_view where = {});
 
 /// The errors since the engine started: how many, and the first hundred of them.
 int ErrorCount();

@@ -46,8 +46,6 @@ public:
 
     /// Once a run: makes the card faces known to `CommonFunctions::GetSpriteByName`.
     void LoadCardSprite();
-    /// Tells the player that the shop is out of reach, unless the purchase service has started.
-    void StartNoInternetDialogIfNeed();
     void CloseWaitDialog();
     /// Only reports it; the advert manager does the showing.
     void StartShowAd(bool force);
@@ -66,7 +64,6 @@ public:
 
 private:
     void Load(const Properties& properties) override;
-    void Awake() override;
     void Update() override;
     void OnFocusChanged(bool focused) override;
     void OnDestroy() override;

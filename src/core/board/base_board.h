@@ -55,7 +55,6 @@ public:
 
     // The top bar
 
-    bool HasTopBar() const { return bool(m_topBar); }
     TopBar& topBar() const { return *m_topBar; }
     /// Lifts the top bar above the dimmed backdrop, where its buttons do nothing, and puts it back.
     void AttachHudToDlgLayer();
@@ -137,6 +136,8 @@ protected:
     bool m_gyroChanged = false;  // `Globals.gGyroVector` has moved; whoever follows it clears this
 
 private:
+    friend class TopBar;
+
     bool AcceptsTopBarClick() const;
     void SetLayersBlockPointer(bool blocks);
     void UpdateDarkAlpha();

@@ -10,6 +10,9 @@ class ProgressBar;
 /// buttons their meaning. Each counter has at most one count-up running, which starts from the number it shows.
 class TopBar final : public Component {
 public:
+    /// The current board's, or none.
+    static Ref<TopBar> Current();
+
     /// Hangs it from the top edge, fills it from the profile, and hides the parts that the player hasn't met yet.
     void Init();
 

@@ -146,7 +146,7 @@ private:
     bool m_needSave = false;
     bool m_loadComplete = false;
     float m_ingameTimeDelta = 0;
-    float m_timeToFreeSpin = 900;
+    double m_timeToFreeSpin = 900;
     int m_ingameTimeFromLastEnabledOffer = 999999;
     int m_ingameTimeWithLowCoinsCount = 0;
 };

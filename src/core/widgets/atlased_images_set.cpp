@@ -1,0 +1,3 @@
+#include "core/widgets/atlased_images_set.h"
+
+REGISTER_COMPONENT(AtlasedImagesSet);
