@@ -23,13 +23,3 @@ foreach(program mirevale playtest levelgen engine_tests game_tests)
         add_dependencies(${program} assets)
     endif()
 endforeach()
-
-# Until the engine and the game's start-up are written.
-if(NOT EXISTS ${CMAKE_SOURCE_DIR}/src/engine/engine.cpp)
-    set_target_properties(mirevale playtest PROPERTIES EXCLUDE_FROM_ALL ON)
-endif()
-if(NOT EXISTS ${CMAKE_SOURCE_DIR}/src/core/app/game_app.cpp)
-    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/no_game.cpp CONTENT "#include \"core/launch.h\"\nvoid LaunchGame(engine::Engine&) {}\n")
-    target_sources(game PRIVATE ${CMAKE_BINARY_DIR}/no_game.cpp)
-    set_source_files_properties(tools/playtest/harness/dialog_state.cpp PROPERTIES HEADER_FILE_ONLY ON)
-endif()
