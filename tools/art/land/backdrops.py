@@ -1,16 +1,21 @@
 """The seventeen locations, each seen from its card table. The sights stand at the sides; the middle stays calm."""
 from ink import WHITE
 
-from .props import *
+from .props import (SNOW, arch, balloon, bee, birch, birds, boulder, broad_leaves, bush, cactus, citadel, cloud,
+                    columns, coral, cottage, crag, crystal, dome_house, dune, fence, fern, fir, fish, flamingo,
+                    floating_isle, flowers, frog, geyser, giant_flower, grass, great_tree, hive, jellyfish, kelp,
+                    lantern, lighthouse, lily, log, menhir, mountain, mushroom, oak, palm, pyramid, reeds, sheep, ship,
+                    snag, sponge, starfish, stilt_hut, temple, tent, thorns, tower, volcano, waterfall, willow,
+                    windmill)
 from .sheet import kinds
 from .vista import ACROSS, Skyline
 
 
 def willow_glade(v):
     v.sky(["#58B2E8", "#A8DDF0", "#FBF3C8"], 560, "#D8EDD8")
-    v.sun(620, 190, 52)
+    v.sun(720, 250, 52)
     v.wisps(6, (120, 380))
-    for seed, x, y, scale in ((0, 1180, 250, 1.15), (1, 860, 400, 0.7), (2, 1560, 370, 0.9)):
+    for seed, x, y, scale in ((0, 1180, 250, 1.15), (1, 920, 410, 0.7), (2, 1560, 370, 0.9)):
         v.put(cloud(seed=seed), x, y, scale, 0.12)
     v.ridge(540, 190, "#8FB4D4", 230)
     far = v.hill((520, 490, 530, 545, 500, 480), "#B4D89C", "#C6E0B0")
@@ -22,19 +27,23 @@ def willow_glade(v):
     v.scatter(kinds(oak) + kinds(birch), 7, (0, 600), middle, (0.6, 0.85), 0.25)
     v.scatter(kinds(oak) + kinds(birch), 6, (1380, 1920), middle, (0.6, 0.9), 0.25)
     v.hill((720, 705, 730, 735, 715, 700), "#A6D056", "#549A3C", 330, 50)
-    v.trail([(1560, 762, 24), (1430, 800, 48), (1250, 850, 70), (1230, 930, 115), (1040, 1010, 170), (900, 1120, 240)], "#E2C488")
+    v.trail([(1560, 762, 24), (1430, 800, 48), (1250, 850, 70), (1230, 930, 115), (1040, 1010, 170), (900, 1120, 240)],
+            "#E2C488")
     v.put(oak(fruit="#E8503C"), 1800, 730, 1.45, 0.06)
     v.put(cottage(), 1610, 762, 1.3)
     v.put(willow(), 430, 770, 1.45, 0.06)
-    v.islet(420, 872, 250, 48, "#7CCBE0", "#4E8A3C", "#C8E47C")
+    v.dapple(330, 985, 520, 100, "#1C5438")
+    v.pond(470, 872, 230, 50, ["#4CA4C4", "#A4E0EC"], "#6C6C34")
+    v.put(boulder(cap="#7CB848", seed=2), 300, 850, 0.5)
     v.put(lily(), 470, 878, 0.9)
-    v.put(reeds(), 630, 880, 0.7)
+    v.put(reeds(), 660, 868, 0.7)
+    v.put(frog(), 500, 886, 0.5)
     v.put(fence(), 1690, 850, 1.15)
     v.put(bush(berries="#F6A8C8"), 1820, 880, 1.3)
     v.put(lantern(), 1400, 782, 0.9)
     v.scatter(kinds(grass, "#7CB848"), 60, ACROSS, (750, 1080), (0.3, 1.1))
     v.flank([flowers(c, seed=i) for i, c in enumerate((WHITE, "#FFD84A", "#F6A8C8"))], 12, (900, 1050), (0.6, 1.2))
-    v.rays(620, 190, (38, 54, 72, 92, 112))
+    v.rays(720, 250, (38, 54, 72, 92, 112))
     v.put(great_tree("#5FA43C"), 120, 1010, 1)
     v.put(mushroom(), 345, 1020, 0.42)
     v.put(mushroom(seed=1), 400, 1035, 0.28)
@@ -94,7 +103,8 @@ def thawbrook_pass(v):
     v.put(fence(), 1560, 850, 0.8)
     for seed, x, y, scale in ((0, 1160, 860, 0.6), (1, 790, 850, 0.45), (2, 520, 1010, 1.1), (3, 1230, 1030, 0.9)):
         v.put(boulder("#8A96AE", SNOW, seed=seed), x, y, scale)
-    for i, (x, y, scale) in enumerate(((380, 820, 1.15), (1720, 840, 1.4), (230, 900, 1.75), (1860, 1040, 2.5), (70, 1080, 2.9))):
+    for i, (x, y, scale) in enumerate(((380, 820, 1.15), (1720, 840, 1.4), (230, 900, 1.75), (1860, 1040, 2.5),
+                                       (70, 1080, 2.9))):
         v.put(firs[i % 3], x, y, scale)
     v.flank([flowers("#B48CF0"), grass("#A8A868")], 6, (990, 1060), (0.7, 1.1))
     v.motes(110, WHITE, 4.5, glow=False)
@@ -219,7 +229,8 @@ def bumble_meadow(v):
     for x, y in ((1210, 722), (1290, 738)):
         v.put(sheep(), x, y, 0.6, 0.1, x > 1250)
     v.hill((760, 775, 800, 795, 770, 750), "#B0D854", "#58A03C", 300, 44)
-    v.scatter(kinds(grass, "#84BC48") + [flowers(c) for c in (WHITE, "#FFD84A", "#F690B8")], 120, ACROSS, (800, 1080), (0.22, 0.9))
+    v.scatter(kinds(grass, "#84BC48") + [flowers(c) for c in (WHITE, "#FFD84A", "#F690B8")], 120, ACROSS, (800, 1080),
+              (0.22, 0.9))
     v.put(giant_flower("#B48CF0", "#F2C23B", seed=2), 400, 900, 1.25, 0.06)
     v.put(giant_flower(), 170, 1020, 2.35)
     v.put(giant_flower("#FFF8F0", "#F2B02B", seed=1), 1680, 1010, 1.05, flip=True)
@@ -271,12 +282,15 @@ def orchid_jungle(v):
     v.scatter(kinds(broad_leaves) + kinds(bush, "#3C9458"), 9, (0, 700), (710, 750), (0.6, 1), 0.3)
     v.hill((770, 785, 790, 780, 760), "#86C058", "#2F7C48", 300, 44)
     v.trail([(1470, 768, 76), (1330, 830, 110), (1060, 900, 160), (930, 990, 230), (960, 1120, 330)], "#B8B484")
+    for x in (380, 1560):
+        v.dapple(x, 970, 480, 110, "#0E3C30")
     v.put(columns("#A9AE8A", "#4E9A48"), 450, 850, 1.3, 0.05)
     v.scatter(kinds(grass, "#5CA448") + [fern()], 30, ACROSS, (800, 1060), (0.3, 0.7))
     v.rays(900, 60, (58, 74, 88, 104, 120), opacity=0.26)
     v.put(great_tree("#2F9058", "#6A5234", "#58B04C", seed=1), 110, 1020, 1.02)
     v.put(great_tree("#288458", "#5E4A30", "#58B04C", seed=2), 1890, 1000, 1, flip=True)
-    for colour, x, y, scale in (("#F070C0", 330, 1070, 0.85), ("#FFA04A", 1590, 1080, 0.7), ("#C88CF8", 1720, 1050, 0.95)):
+    for colour, x, y, scale in (("#F070C0", 330, 1070, 0.85), ("#FFA04A", 1590, 1080, 0.7),
+                                ("#C88CF8", 1720, 1050, 0.95)):
         v.put(giant_flower(colour, "#FFE27A"), x, y, scale, flip=x > 960)
     v.flank(kinds(broad_leaves), 3, (1080, 1120), (1.3, 1.7), -0.15)
     v.motes(34, "#F8FFA8", 3.4)
@@ -300,7 +314,8 @@ def crystal_hollow(v):
         v.put(what, x, y, scale, 0.2, mirrored=True)
     v.cave_mouth(10, "#38388A", 26)
     v.hill((840, 900, 965, 975, 930, 850), "#C4DCFA", "#6474C4", 160, 26)
-    for what, x, y, scale in ((blue[0], 190, 950, 2.6), (pink[1], 420, 1010, 1), (violet[0], 1760, 970, 2.3), (blue[1], 1540, 1030, 0.85)):
+    for what, x, y, scale in ((blue[0], 190, 950, 2.6), (pink[1], 420, 1010, 1), (violet[0], 1760, 970, 2.3),
+                              (blue[1], 1540, 1030, 0.85)):
         v.put(what, x, y, scale)
     v.put(violet[2], 420, 60, 0.9, turn=165)
     v.put(blue[1], 1560, 70, 1.05, turn=200)
@@ -331,7 +346,8 @@ def flamingo_reef(v):
     v.hill(shore.heights, "#FCE8B8", "#ECC488", 120, 22)
     v.put(palm(seed=1), 250, 960, 1.7)
     v.put(palm(), 40, 1020, 2.7)
-    for what, x, y, scale in ((coral(), 1790, 1020, 1.9), (sponge(), 1640, 1040, 1.3), (coral("#FFAC4A", seed=1), 1530, 1060, 0.9),
+    for what, x, y, scale in ((coral(), 1790, 1020, 1.9), (sponge(), 1640, 1040, 1.3),
+                              (coral("#FFAC4A", seed=1), 1530, 1060, 0.9),
                               (starfish(), 470, 1020, 1.3), (broad_leaves("#3CA45C"), 200, 1080, 1.4)):
         v.put(what, x, y, scale)
     v.put(birds(), 1330, 300)
@@ -368,7 +384,8 @@ def drifting_isles(v):
 
 
 def glowcap_wood(v):
-    teal, pink, violet = (kinds(mushroom, *c) for c in (("#30A8C8", "#8CFFEC"), ("#D850A4", "#FFB4EC"), ("#7C58E0", "#C8B4FF")))
+    teal, pink, violet = (kinds(mushroom, *c)
+                          for c in (("#30A8C8", "#8CFFEC"), ("#D850A4", "#FFB4EC"), ("#7C58E0", "#C8B4FF")))
     v.sky(["#242064", "#40449C", "#58A4C4"], 680, "#5484C0", "#CCC8F8")
     v.stars(90, 420)
     v.moon(1010, 250, 62)
@@ -379,7 +396,8 @@ def glowcap_wood(v):
     v.put(pink[1], 520, 750, 1.2, 0.35)
     v.put(teal[2], 1340, 740, 0.9, 0.35)
     v.hill((770, 790, 800, 790, 760), "#3C9C9C", "#28307C", 300, 44)
-    v.trail([(1465, 812, 60), (1300, 860, 90), (1040, 910, 130), (860, 1000, 200), (900, 1120, 290)], ["#8CC4DC", "#6468B8"])
+    v.trail([(1465, 812, 60), (1300, 860, 90), (1040, 910, 130), (860, 1000, 200), (900, 1120, 290)],
+            ["#8CC4DC", "#6468B8"])
     v.put(arch("#8488B8", "#3CA490", "#C078FF"), 1470, 815, 1.15)
     v.scatter(kinds(grass, "#3CA4A4"), 40, ACROSS, (810, 1070), (0.35, 1))
     v.put(teal[0], 200, 980, 3.3)
@@ -411,6 +429,7 @@ def amber_cove(v):
     v.hill(shore.heights, "#F8DCA0", "#E4B474", 120, 14)
     v.hill((880, 925, 965, 950, 890, 840), "#D8B448", "#A06C2C", 200, 36)
     v.scatter(kinds(grass, "#C8943C"), 36, ACROSS, (970, 1080), (0.5, 1.1))
+    v.dapple(1600, 1000, 420, 70, "#6C3018")
     v.put(great_tree("#E47C2A", seed=3), 1830, 1010, 1, flip=True)
     v.put(hive(), 1500, 980, 1.15)
     v.put(hive(), 1620, 1030, 1.45)
@@ -443,7 +462,8 @@ def bubble_deep(v):
     v.put(jellyfish(seed=1), 1560, 330, 0.9)
     for xs in ((-40, 90), (1840, 1960)):
         v.scatter(kinds(kelp), 3, xs, (1040, 1090), (2, 2.8), -0.1)
-    v.flank([coral(), coral("#FFAC4A", seed=1), sponge(), sponge("#F4D04C", seed=1), coral("#C878E8", seed=2)], 6, (990, 1090), (0.9, 1.5))
+    v.flank([coral(), coral("#FFAC4A", seed=1), sponge(), sponge("#F4D04C", seed=1), coral("#C878E8", seed=2)], 6,
+            (990, 1090), (0.9, 1.5))
     v.bubbles(64)
     v.vignette("#0C2C6C", 0.45)
 

@@ -17,6 +17,7 @@ TERRACE = 36  # the height of a hill's cliff
 UPPER_TERRACE = 76  # how far in from a hill's edge its second step begins
 STOP_RADIUS = 84  # the ground that a chapter icon keeps for itself
 ROAD_CLEARANCE = 36
+TWIN_GAP = 330  # two of the same lone prop keep this far apart
 
 
 class Country:
@@ -28,6 +29,7 @@ class Country:
         self._ends = [end for _, end in spans]
         self._warp = Noise(f"{seed}warp", 300)
         self.stands, self._claims, self._views = [], defaultdict(list), []
+        self._twins = defaultdict(list)
         self.to_road = Field.distance_to(size, [(x, y, 0) for x, y in road[::2]])
         self.to_stop = Field.distance_to(size, [(x, y, STOP_RADIUS) for x, y in stops], 140)
         self._coast = coast or (lambda x, y: 999)
@@ -82,12 +84,14 @@ class Country:
         def arm(way):
             bends, drift = [(x, y + way * 70)], self.rng.uniform(-60, 60)
             while -100 < bends[-1][1] < self.size[1] + 100:
-                bends.append((x + drift * len(bends) + self.rng.uniform(40, 130) * (-1) ** len(bends), bends[-1][1] + way * 130))
+                bends.append((x + drift * len(bends) + self.rng.uniform(40, 130) * (-1) ** len(bends),
+                              bends[-1][1] + way * 130))
             return bends
         return [(px, py, 27 + max(0, py) / 70) for px, py in rounded_course(arm(-1)[::-1] + arm(1), 12)]
 
     def _shape_ground(self):
-        lakes, ragged, hills, woods, patches = (Noise(f"{self.seed}{i}", size) for i, size in enumerate((430, 190, 470, 330, 210)))
+        lakes, ragged, hills, woods, patches = (Noise(f"{self.seed}{i}", size)
+                                                for i, size in enumerate((430, 190, 470, 330, 210)))
         to_clearing = Field.distance_to(self.size, self._clearings, 160, 1.6)
         dams = [border for region, start, end in self._bounds() if region.molten for border in (start, end)]
         traits = {}
@@ -104,7 +108,8 @@ class Country:
             open_land = min((wide + trait("dry", x)) * 190 + wobble * 14, sea, self._coast(x, y) + wobble * 36)
             dam = 170 - min([abs(x + wobble * 60 - border) for border in dams] + [999])
             verge = 92 + trait("straits", x) * 36 + wobble * 36 - self.to_road(x, y)
-            cut = min(max(open_land, dam, verge, 16 + wobble * 40 - to_clearing(x, y)), self._to_channel(x, y) + wobble * 7)
+            cut = min(max(open_land, dam, verge, 16 + wobble * 40 - to_clearing(x, y)),
+                      self._to_channel(x, y) + wobble * 7)
             return max(cut, -self.to_stop(x, y), min(0, wobble * 30) - to_clearing(x, y))
 
         def high(x, y):
@@ -115,7 +120,8 @@ class Country:
         self.land = Field(self.size, land).smoothed(2)
         self.turf = Field(self.size, lambda x, y: self.land(x, y) - trait("beach", x) * (1 + ragged(x + 400, y) * 0.7))
         self.high = Field(self.size, high).smoothed(7)
-        self.wood = Field(self.size, lambda x, y: min((woods(x, y) + trait("wooded", x)) * 160 + abs(y - self.size[1] / 2) / 14 - 14,
+        self.wood = Field(self.size, lambda x,
+                          y: min((woods(x, y) + trait("wooded", x)) * 160 + abs(y - self.size[1] / 2) / 14 - 14,
                                                       self.to_road(x, y) - 62, self.turf(x, y) - 12, to_clearing(x, y)))
         self.patch = Field(self.size, lambda x, y: min(patches(x, y) * 70, self.turf(x, y) - 8))
 
@@ -124,7 +130,7 @@ class Country:
     def _choose_sights(self):
         """Gives each sight the roomiest place in its own stretch of its region, shrinking it if it must."""
         for region, start, end in self._bounds():
-            start, end = start + 130, min(end - 130, self.stops[-1][0] - 400)
+            start, end = max(start + 130, 300), min(end - 130, self.stops[-1][0] - 400)
             for i, sight in enumerate(region.sights):
                 width = (end - start) / len(region.sights)
                 spots = [(x, y) for x in range(int(start + i * width), int(start + (i + 1) * width), 24)
@@ -145,9 +151,11 @@ class Country:
         half, above, below = self._extent(sight)
         probes = [(x + u * half, y + below - (below + above * (1 - abs(u) * 0.7)) * v)
                   for u in (-1, -0.5, 0, 0.5, 1) for v in (0, 0.25, 0.5, 0.75, 1)]
-        room = min(min(self.to_road(*p), self.to_stop(*p) + 40, self._to_channel(*p) + 45, self._coast(*p) + 70) for p in probes)
+        room = min(min(self.to_road(*p), self.to_stop(*p) + 40, self._to_channel(*p) + 45, self._coast(*p) + 70)
+                   for p in probes)
         apart = min([math.dist((x, y), (cx, cy)) - radius - half for cx, cy, radius in self._clearings] + [999])
-        return min(room, 90, apart) - max(0, self.size[1] * 0.13 + above - y) * 0.3 - abs(y - self.size[1] * 0.55) * 0.02
+        return min(room, 90,
+                   apart) - max(0, self.size[1] * 0.13 + above - y) * 0.3 - abs(y - self.size[1] * 0.55) * 0.02
 
     def _build(self, sight, x, y):
         half, above, below = self._extent(sight)
@@ -181,8 +189,10 @@ class Country:
         return len(steps) == 1 and self._is_dry(x, y, reach * 0.6)
 
     def _is_wet(self, x, y, reach):
-        hanging = 30 + self.blended("aloft", x) * 90
-        return all(self.land(x + u * reach, y - v) < -12 for u in (-0.7, 0, 0.7) for v in (0, hanging / 2, hanging))
+        aloft = self.blended("aloft", x)
+        hanging = 30 + aloft * 90
+        return not 0.1 < aloft < 0.7 and all(self.land(x + u * reach, y - v) < -12 for u in (-0.7, 0, 0.7)
+                                             for v in (0, hanging / 2, hanging))
 
     def _try(self, kind, x, y, spacing, suits):
         """Stands one of the region's props of this kind here, if it suits the ground and hides nothing that matters."""
@@ -192,13 +202,19 @@ class Country:
         what, scale = self.rng.choice(choices)
         scale *= self.rng.uniform(0.84, 1.16)
         reach, tall = what.reach * scale, what.height * scale
-        probes = ((x, y), (x - reach * 0.7, y - tall * 0.3), (x + reach * 0.7, y - tall * 0.3), (x, y - tall * 0.55), (x, y - tall * 0.9))
+        probes = ((x, y), (x - reach * 0.7, y - tall * 0.3), (x + reach * 0.7, y - tall * 0.3), (x, y - tall * 0.55),
+                  (x, y - tall * 0.9))
         if any(self.to_road(*p) < ROAD_CLEARANCE or self.to_stop(*p) < -6 for p in probes) or not suits(x, y, reach):
             return
-        if any(left - reach * 0.4 < x < right + reach * 0.4 and top < y < bottom + tall * 0.75 for left, right, top, bottom in self._views):
+        if any(left - reach * 0.4 < x < right + reach * 0.4 and top < y < bottom + tall * 0.75
+               for left, right, top, bottom in self._views):
+            return
+        if kind in ("loners", "afloat") and any(math.dist((x, y), twin) < TWIN_GAP for twin in self._twins[what]):
             return
         radius, bucket = max(14, reach * spacing), int(x // 200)
-        if any(math.hypot(x - cx, (y - cy) * 1.45) < radius + other for near in (-1, 0, 1) for cx, cy, other in self._claims[bucket + near]):
+        if any(math.hypot(x - cx, (y - cy) * 1.45) < radius + other for near in (-1, 0, 1)
+               for cx, cy, other in self._claims[bucket + near]):
             return
         self._claims[bucket].append((x, y, min(radius, reach * 0.6)))
+        self._twins[what] += [(x, y)] if kind != "woods" else []
         self.stands.append(Stand(y, x, what, scale))

@@ -3,6 +3,7 @@ import math
 import random
 
 CELL = 14
+SMALLEST_ISLE, SMALLEST_HOLE = 3500, 9000  # outlines of less area would look like blots
 
 
 class Noise:
@@ -30,7 +31,8 @@ class Field:
     MARGIN = 5
 
     def __init__(self, size, value):
-        self.xs, self.ys = ([(i - self.MARGIN) * CELL for i in range(int(side / CELL) + 2 * self.MARGIN + 2)] for side in size)
+        self.xs, self.ys = ([(i - self.MARGIN) * CELL for i in range(int(side / CELL) + 2 * self.MARGIN + 2)]
+                            for side in size)
         self._columns = [[value(x, y) for y in self.ys] for x in self.xs]
 
     @classmethod
@@ -90,9 +92,14 @@ class Field:
             while edge in onward:
                 loop.append(crossing(edge))
                 edge = onward.pop(edge)
-            if len(loop) > 24:
+            if not -SMALLEST_HOLE < _area(loop) < SMALLEST_ISLE:
                 loops.append(_softened(loop)[::2])
         return loops
+
+
+def _area(loop):
+    """Negative for a hole."""
+    return sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(loop, loop[1:] + loop[:1])) / 2
 
 
 def _softened(loop):

@@ -1,7 +1,8 @@
 """The five golems' lairs: darker than the open country, each an arena with its light behind the golem."""
 from ink import WHITE, ellipse, polar
 
-from .props import *
+from .props import (SNOW, arch, boulder, cloud, columns, crag, crystal, dune, fern, great_tree, menhir, mountain,
+                    mushroom, pyramid, reeds, snag, thorns)
 from .sheet import kinds
 from .vista import ACROSS
 
@@ -102,7 +103,8 @@ def volcano_heart(v):
     v.ridge(710, 220, "#84302C", 120)
     v.water(700, ["#FFE47C", "#FF8C28", "#D8401C"], 960, "#FFF4B0")
     v.mist(700, 80, 0.8, "#FFC45C")
-    for seed, x, y, scale, far in ((0, 520, 730, 0.8, 0.45), (1, 1420, 730, 0.9, 0.45), (2, 110, 850, 2.2, 0), (3, 1820, 850, 2.2, 0)):
+    for seed, x, y, scale, far in ((0, 520, 730, 0.8, 0.45), (1, 1420, 730, 0.9, 0.45), (2, 110, 850, 2.2, 0),
+                                   (3, 1820, 850, 2.2, 0)):
         v.put(crag("#583840", seed=seed), x, y, scale, far, mirrored=True)
     v.cave_mouth(30, "#482434", 28, 200)
     v.islet(960, 900, 760, 155, "#5C3C44", "#301C28", "#FFE47C")

@@ -3,7 +3,10 @@ import random
 
 from ink import GOLD, blob, box, darker, ellipse, lighter, mix, polar, star, write_asset
 
-from .props import *
+from .props import (SNOW, balloon, birch, broad_leaves, cactus, citadel, cloud, columns, coral, crag, crystal,
+                    dome_house, fern, fir, flamingo, floating_isle, geyser, giant_flower, hive, kelp, lighthouse,
+                    menhir, oak, palm, pyramid, reeds, snag, stilt_hut, temple, tower, volcano, waterfall, willow,
+                    windmill)
 from .regions import AUTUMN, BLOSSOM, CABIN, GLOWCAPS, RED_HOUSE, REGIONS
 from .shapes import leaf, pebble
 from .sheet import Light, Sheet
@@ -39,7 +42,8 @@ VIEWS = (
 def _ground(sheet, rng, region, horizon):
     for drop, colour in ((-44, mix(region.ground, horizon, 0.6)), (0, region.ground)):
         brow = [(x, 236 + drop + rng.uniform(-14, 14)) for x in range(-20, SIZE + 61, 100)]
-        sheet.flat(blob(brow + [(SIZE + 20, SIZE, 0), (-20, SIZE, 0)]), sheet.linear([lighter(colour, 0.15), darker(colour, 0.15)]))
+        sheet.flat(blob(brow + [(SIZE + 20, SIZE, 0), (-20, SIZE, 0)]),
+                   sheet.linear([lighter(colour, 0.15), darker(colour, 0.15)]))
     if region.dry < 0.4:
         sheet.solid(pebble(rng, CENTRE, 330, 150, 38, 9, 0.1), region.water, 2, 0, edge=region.foam)
     else:

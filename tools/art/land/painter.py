@@ -41,7 +41,8 @@ class Painter:
 
     def _spots(self, area_each):
         width, height = self.country.size
-        return [(self._rng.uniform(0, width), self._rng.uniform(0, height)) for _ in range(int(width * height / area_each))]
+        return [(self._rng.uniform(0, width), self._rng.uniform(0, height))
+                for _ in range(int(width * height / area_each))]
 
     def _facets(self, loops, height):
         """The rock faces under every south edge, as (shade 0 to 2, corners). Floating land tapers to a keel."""
@@ -61,7 +62,8 @@ class Painter:
                     feet.append((x, y + height * self._rng.uniform(0.88, 1.12) + keel * self._rng.uniform(0.62, 1.1)))
                 for a, b, foot_a, foot_b in zip(run, run[1:], feet, feet[1:]):
                     facing = (b[1] - a[1]) / math.dist(a, b) + self._rng.uniform(-0.55, 0.55)
-                    facets.append(((facing > -0.3) + (facing > 0.3), [(a[0], a[1] - 4), (b[0], b[1] - 4), foot_b, foot_a]))
+                    facets.append(((facing > -0.3) + (facing > 0.3),
+                                   [(a[0], a[1] - 4), (b[0], b[1] - 4), foot_b, foot_a]))
         return facets
 
     def _find_bridges(self):
@@ -121,16 +123,19 @@ class Painter:
         with sheet.group(at=(0, BANK * 0.8)):
             for loops, opacity in zip(self._shallows, (0.12, 0.17, 0.6)):
                 sheet.flat(self._path(loops), foam, opacity)
-        sheet.line("".join(f"M{x:.0f} {y:.0f}q7 5 14 0q7 5 14 0" for x, y in self._waves if self._reaches(x)), foam, 2.4, 0.5)
+        sheet.line("".join(f"M{x:.0f} {y:.0f}q7 5 14 0q7 5 14 0" for x, y in self._waves if self._reaches(x)), foam,
+                   2.4, 0.5)
 
     def _paint_cliffs(self, facets):
         near = [(shade, corners) for shade, corners in facets if self._reaches(corners[0][0])]
-        self._sheet.line("".join(polyline(corners) + "Z" for _, corners in near), self._paint_of(lambda r: darker(r.cliff, 0.5)), 4.5)
+        self._sheet.line("".join(polyline(corners) + "Z" for _, corners in near),
+                         self._paint_of(lambda r: darker(r.cliff, 0.5)), 4.5)
         for shade, amount in enumerate((0.26, 0.04, -0.2)):
             paint = self._paint_of(lambda r: darker(r.cliff, amount) if amount > 0 else lighter(r.cliff, -amount))
             faces = "".join(polyline(corners) + "Z" for kind, corners in near if kind == shade)
             self._sheet.raw(f'<path d="{faces}" fill="{paint}" stroke="{paint}"/>')
-        ledges = "".join(polyline([(top[0], top[1] + (foot[1] - top[1]) * (0.45 + kind * 0.13)) for top, foot in ((a, d), (b, c))])
+        ledges = "".join(polyline([(top[0], top[1] + (foot[1] - top[1]) * (0.45 + kind * 0.13))
+                                   for top, foot in ((a, d), (b, c))])
                          for kind, (a, b, c, d) in near)
         self._sheet.line(ledges, self._paint_of(lambda r: darker(r.cliff, 0.45)), 1.8, 0.45)
 
@@ -158,7 +163,8 @@ class Painter:
             with sheet.group(clip=top), sheet.group(at=(2, 3)):
                 sheet.line(top, self._paint_of(lambda r: lighter(r.patch, 0.4)), 6, 0.6)
         sheet.flat(self._path(self._wood), shade, 0.17)
-        sheet.line("".join(f"M{x:.0f} {y:.0f}h{size:.0f}" for x, y, size in self._specks if self._reaches(x)), shade, 3, 0.2)
+        sheet.line("".join(f"M{x:.0f} {y:.0f}h{size:.0f}" for x, y, size in self._specks if self._reaches(x)), shade, 3,
+                   0.2)
 
     def _paint_borders(self):
         """Tongues of each region's ground reach into the blend, so that no border runs straight."""
@@ -186,7 +192,8 @@ class Painter:
             sheet.line(road, paint, ROAD_WIDTH + grow * 2, opacity)
             sheet.flat("".join(ellipse(x, y + 8, 62 + grow, 48 + grow) for x, y in stops), paint, opacity)
         for share, paint in enumerate((self._paint_of(lambda r: darker(r.road, 0.24)), WHITE)):
-            sheet.flat("".join(ellipse(round(x), round(y), round(r), round(r * 0.6)) for x, y, r in self._cobbles[share::2]
+            sheet.flat("".join(ellipse(round(x), round(y), round(r), round(r * 0.6))
+                               for x, y, r in self._cobbles[share::2]
                                if self._reaches(x)), paint, 0.42)
 
     def _paint_bridge(self, span):

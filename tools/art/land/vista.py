@@ -37,6 +37,7 @@ class Vista(Sheet):
         super().__init__(WIDTH, HEIGHT)
         self.rng = random.Random(name)
         self.haze = self.ambient = WHITE
+        self._bare = []  # ovals of path and water, where nothing is scattered
 
     # The sky
 
@@ -81,7 +82,8 @@ class Vista(Sheet):
             end, spread = polar(x, y, length, heading), self.rng.uniform(1.6, 3.6)
             paint = self.fixed_linear([(0, colour, 0), (0.12, colour, 1), (1, colour, 0)], (x, y), end)
             for share in (1, 0.7, 0.4):
-                self.flat(polygon([(x, y)] + [polar(x, y, length, heading + side * spread * share) for side in (-1, 1)]),
+                self.flat(polygon([(x, y)]
+                                  + [polar(x, y, length, heading + side * spread * share) for side in (-1, 1)]),
                           paint, opacity / 2.5)
 
     def rainbow(self, x, y, radius):
@@ -92,7 +94,8 @@ class Vista(Sheet):
     def lightning(self, x, y, bottom, colour="#E8D4FF"):
         bolt = [(x, y)]
         while bolt[-1][1] < bottom:
-            bolt.append((bolt[-1][0] + self.rng.uniform(8, 46) * (-1) ** len(bolt), bolt[-1][1] + self.rng.uniform(22, 60)))
+            bolt.append((bolt[-1][0] + self.rng.uniform(8, 46) * (-1) ** len(bolt),
+                         bolt[-1][1] + self.rng.uniform(22, 60)))
         fx, fy = bolt[len(bolt) // 3]
         path = polyline(bolt) + polyline([(fx, fy), (fx + 50, fy + 26), (fx + 58, fy + 70), (fx + 104, fy + 104)])
         self.glow(x, (y + bottom) / 2, 240, colour, 0.4, bottom - y)
@@ -103,16 +106,22 @@ class Vista(Sheet):
 
     def ridge(self, base, height, colour, span=170, snow=None):
         """A far range as one silhouette, each peak with a lit face."""
-        peaks = [(x + self.rng.uniform(-50, 50), base - height * self.rng.uniform(0.45, 1)) for x in range(-60, WIDTH + span, span)]
+        peaks = [(x + self.rng.uniform(-50, 50), base - height * self.rng.uniform(0.45, 1))
+                 for x in range(-60, WIDTH + span, span)]
         self.rng.shuffle(peaks)
         shade = self.fixed_linear([colour, mix(colour, self.haze, 0.85)], (0, base - height), (0, base))
-        lit = self.fixed_linear([snow or mix(colour, self.haze, 0.45), mix(colour, self.haze, 0.9)], (0, base - height), (0, base))
+        lit = self.fixed_linear([snow or mix(colour, self.haze, 0.45), mix(colour, self.haze, 0.9)], (0, base - height),
+                                (0, base))
         for x, y in peaks:
             def flank(lean):
-                return [(x + lean * (base - y) * i / 5 + self.rng.uniform(-14, 14), y + (base + 60 - y) * i / 5) for i in range(1, 6)]
-            left = flank(-1.5)[::-1]
-            self.flat(polygon(left + [(x, y)] + flank(1.5), 6), shade)
-            self.flat(polygon(left + [(x, y)] + flank(0.1), 6), lit)
+                """Steep at the summit, and broken by shoulders."""
+                drops = [(i + self.rng.uniform(-0.45, 0.3)) / 10 for i in range(1, 11)]
+                return [(x + lean * (base - y) * (i / 10) ** 1.1 + self.rng.uniform(-11, 11),
+                         y + (base + 70 - y) * drop)
+                        for i, drop in enumerate(drops, 1)]
+            left = flank(-1.9)[::-1]
+            self.flat(polygon(left + [(x, y)] + flank(1.9), 4), shade)
+            self.flat(polygon(left + [(x, y)] + flank(0.2), 4), lit)
 
     def hill(self, heights, top, bottom=None, depth=260, dabs=0):
         """Ground from a skyline down, lit along its brow; `dabs` mottle it. Gives the skyline."""
@@ -141,7 +150,8 @@ class Vista(Sheet):
             else:
                 crowns += puff(self.rng, x, y - r * 0.3, r, r * 0.85, 10)
             x += r * (0.55 if pointed else 1.1)
-        paint = self.fixed_linear([colour, mix(colour, self.haze, 0.55)], (0, min(heights) - size), (0, max(heights) + size * 2))
+        paint = self.fixed_linear([colour, mix(colour, self.haze, 0.55)], (0, min(heights) - size),
+                                  (0, max(heights) + size * 2))
         self.flat(crowns, paint)
         self.flat(line.below(), paint)
 
@@ -150,8 +160,10 @@ class Vista(Sheet):
         paint = self.fixed_linear([colour, mix(colour, self.haze, 0.6)], (0, 0), (0, foot))
         for i in range(count):
             x, lean, w = (i + self.rng.random()) * WIDTH / count, self.rng.uniform(-50, 50), width * self.rng.uniform(0.6, 1.2)
-            self.flat(taper([(x, foot + w), (x + 4, foot - 70), (x + lean * 0.3, foot / 2), (x + lean, -30)], [w * 1.9, w * 1.1, w * 0.9, w * 0.7]), paint)
-            self.flat(taper([(x + lean * 0.3, foot * 0.5), (x - lean * 1.4, foot * 0.28), (x - lean * 2.2, -20)], [w * 0.5, w * 0.4, w * 0.3]), paint)
+            self.flat(taper([(x, foot + w), (x + 4, foot - 70), (x + lean * 0.3, foot / 2), (x + lean, -30)],
+                            [w * 1.9, w * 1.1, w * 0.9, w * 0.7]), paint)
+            self.flat(taper([(x + lean * 0.3, foot * 0.5), (x - lean * 1.4, foot * 0.28), (x - lean * 2.2, -20)],
+                            [w * 0.5, w * 0.4, w * 0.3]), paint)
             self.flat(puff(self.rng, x + lean, self.rng.uniform(-10, 50), 200, 110, 18), paint)
 
     def cave_mouth(self, drop, colour, teeth=34, walls=520):
@@ -160,13 +172,15 @@ class Vista(Sheet):
             return drop + (abs(x - WIDTH / 2) / (WIDTH / 2)) ** 4 * walls
 
         paint = self.fixed_linear([darker(colour, 0.25), lighter(colour, 0.12)], (0, 0), (0, drop + 600))
-        self.flat(polygon([(x, roof(x) + self.rng.uniform(-16, 16)) for x in range(-60, WIDTH + 61, 60)] + [(WIDTH + 60, -40), (-60, -40)], 12), paint)
+        self.flat(polygon([(x, roof(x) + self.rng.uniform(-16, 16)) for x in range(-60, WIDTH + 61, 60)]
+                          + [(WIDTH + 60, -40), (-60, -40)], 12), paint)
         for _ in range(teeth):
             x = self.rng.uniform(0, WIDTH)
             w, y, h = self.rng.uniform(18, 44), roof(x) - 70, self.rng.uniform(120, 200) + abs(x - WIDTH / 2) / 7
             left = [(x - w, y), (x - w * 0.55, y + h * 0.5), (x, y + h)]
             self.flat(polygon(left + [(x + w * 0.45, y + h * 0.55), (x + w, y)], 8), paint)
-            self.flat(polygon(left + [(x - w * 0.1, y + h * 0.4)], 8), self.linear([(0, self.haze, 0), (1, self.haze, 0.45)]))
+            self.flat(polygon(left + [(x - w * 0.1, y + h * 0.4)], 8),
+                      self.linear([(0, self.haze, 0), (1, self.haze, 0.45)]))
 
     def trail(self, bends, colour, edge=None, ripples=None):
         """A path or stream through (x, y, half width) bends from far to near."""
@@ -180,6 +194,7 @@ class Vista(Sheet):
             for (x0, y0, w0), (x1, y1, w1) in zip(bends, bends[1:]):
                 for t in (self.rng.random() for _ in range(14)):
                     w = w0 + (w1 - w0) * t
+                    self._bare.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, w * 1.15, 24))
                     x, y = x0 + (x1 - x0) * t + self.rng.uniform(-w, w), y0 + (y1 - y0) * t
                     if ripples:
                         self.flat(leaf(x - w * 0.2, y, w * self.rng.uniform(0.25, 0.7), 0, 0.035), ripples, 0.6)
@@ -213,6 +228,25 @@ class Vista(Sheet):
         self.flat(ring(2, thick), side)
         self.flat(ring(0, 0), self.linear([lighter(top, 0.2), top, darker(top, 0.16)]))
 
+    def pond(self, x, y, rx, ry, colours, bank):
+        shape = pebble(self.rng, x, y, rx, ry, 11, 0.14)
+        self._bare.append((x, y, rx * 1.08, ry * 1.3))
+        self.line(shape, lighter(self.haze, 0.2), 22, 0.2)
+        self.flat(shape, bank)
+        with self.group(clip=shape):
+            with self.group(at=(0, 10)):
+                self.flat(shape, self.linear(colours))
+            for _ in range(14):
+                self.flat(leaf(x + self.rng.uniform(-rx, rx), y + self.rng.uniform(-ry / 2, ry),
+                               self.rng.uniform(40, 110), 0, 0.03),
+                          WHITE, 0.5)
+
+    def dapple(self, x, y, rx, ry, colour):
+        """The broken shade of a tree."""
+        spots = (polar(0, 0, self.rng.random() ** 0.7, self.rng.uniform(0, 360)) for _ in range(46))
+        self.flat("".join(puff(self.rng, x + u * rx, y + v * ry, self.rng.uniform(30, 90), self.rng.uniform(6, 15), 8)
+                          for u, v in spots), colour, 0.2)
+
     def cracks(self, top, colour, width=2.5, opacity=0.6, glow=False):
         """A crust of plates in perspective: dried salt, paving, ice or cooling lava."""
         rows = [[(WIDTH / 2 + (col + row % 2 * 0.5 + self.rng.uniform(-0.22, 0.22)) * (90 + row * 30),
@@ -242,7 +276,8 @@ class Vista(Sheet):
             x = xs[0] + (xs[1] - xs[0]) * across
             y = ys(x) + 6 + near * 26 if callable(ys) else ys[0] + (ys[1] - ys[0]) * near
             scale = (scales[0] + (scales[1] - scales[0]) * near) * self.rng.uniform(0.88, 1.12)
-            self.put(self.rng.choice(props), x, y, scale, far)
+            if all(math.hypot((x - cx) / rx, (y - cy) / ry) > 1 for cx, cy, rx, ry in self._bare):
+                self.put(self.rng.choice(props), x, y, scale, far)
 
     def flank(self, props, count, ys, scales, far=0):
         """Scatters props at both sides and leaves the middle to the cards."""
@@ -253,7 +288,8 @@ class Vista(Sheet):
 
     def mist(self, y, height, opacity=0.7, colour=None):
         colour = colour or self.haze
-        self.flat(box(0, y - height, WIDTH, height * 2), self.linear([(0, colour, 0), (0.5, colour, 1), (1, colour, 0)]), opacity)
+        self.flat(box(0, y - height, WIDTH, height * 2),
+                  self.linear([(0, colour, 0), (0.5, colour, 1), (1, colour, 0)]), opacity)
 
     def motes(self, count, colour, size=4, ys=(80, 1000), glow=True):
         """Fireflies, pollen, embers or snow, thickest at the sides."""
@@ -267,7 +303,8 @@ class Vista(Sheet):
     def falling_leaves(self, count, colours):
         for _ in range(count):
             x, y = WIDTH * self.rng.betavariate(0.5, 0.5), self.rng.uniform(120, 900)
-            self.flat(leaf(x, y, self.rng.uniform(16, 30), self.rng.uniform(0, 180), 0.4, 0.1), self.rng.choice(colours))
+            self.flat(leaf(x, y, self.rng.uniform(16, 30), self.rng.uniform(0, 180), 0.4, 0.1),
+                      self.rng.choice(colours))
 
     def bubbles(self, count):
         skin = self.radial([(0.6, WHITE, 0.03), (0.92, WHITE, 0.3), (1, WHITE, 0.7)])

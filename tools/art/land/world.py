@@ -8,8 +8,8 @@ from ink import WHITE, box, write_asset
 from .country import Country
 from .fields import rounded_course
 from .painter import Painter
-from .props import citadel, cloud
-from .regions import RED_HOUSE, REGIONS, alone, farm
+from .props import bush, citadel, cloud
+from .regions import RED_HOUSE, REGIONS, alone, between
 from .sheet import Sheet, kinds
 
 PART_WIDTH, PART_HEIGHT = 640, 800
@@ -18,12 +18,12 @@ STRIP, HEIGHT = round(PART_WIDTH * ZOOM), round(PART_HEIGHT * ZOOM)
 CHAPTERS = REGIONS[-1].last_turn
 STRIDE = 252  # from one chapter to the next, as the crow flies
 CLOUDS_AFTER = 400  # the game centres the cloud bank this far past the last chapter
-HOME = (300, 560)
+HOME = (360, 670)  # the doorstep where the road begins
 
 
 def wander(rng):
     """A road that swings between north and south, now gently, now doubling back."""
-    corners, north = [(HOME[0] + 60, HOME[1] + 110), (480, 790), (800, 820)], True
+    corners, north = [HOME, (480, 790), (800, 820)], True
     while corners[-1][0] < CHAPTERS * STRIDE:
         x, y = corners[-1]
         goal = rng.uniform(290, 470) if north else rng.uniform(760, 950)
@@ -53,7 +53,8 @@ def survey():
     last_x, last_y = stops[-1]
     width = math.ceil((last_x + CLOUDS_AFTER + STRIP / 2) / STRIP) * STRIP
     borders = [(stops[region.last_turn - 1][0] + stops[region.last_turn][0]) / 2 for region in REGIONS[:-1]] + [width]
-    sights = [(farm(RED_HOUSE), *HOME), (alone(citadel(), 0.86), last_x - 70, last_y - 120)]
+    sights = [(between(RED_HOUSE, 0.85, bush(berries="#F6A8C8"), 0.55, 140), HOME[0] + 44, HOME[1] - 16),
+              (alone(citadel(), 0.86), last_x - 70, last_y - 120)]
     return Country("Mirevale", (width, HEIGHT), road, stops, list(zip(REGIONS, borders)), sights)
 
 
@@ -73,8 +74,10 @@ def draw_parts(country):
 def write_chapters(country):
     width = country.size[0]
     icons = "".join(f'  <use template="map/turn_icon" name="turn_{turn}" tag="level_icon" '
-                    f'pos="{x - width / 2:.0f} {HEIGHT / 2 - y:.0f}"/>\n' for turn, (x, y) in enumerate(country.stops, 1))
-    write_asset("prefabs/map/map_levels.xml", "<!-- Written by tools/art/land, together with the road that the chapters "
+                    f'pos="{x - width / 2:.0f} {HEIGHT / 2 - y:.0f}"/>\n'
+                    for turn, (x, y) in enumerate(country.stops, 1))
+    write_asset("prefabs/map/map_levels.xml",
+                "<!-- Written by tools/art/land, together with the road that the chapters "
                 f'stand on. -->\n<node size="{width} {HEIGHT}">\n{icons}</node>\n')
 
 

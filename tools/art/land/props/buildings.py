@@ -3,6 +3,7 @@ from ink import GOLD, HEART, PARCHMENT, WHITE, WOOD, blob, box, darker, ellipse,
 
 from ..shapes import doorway, leaf, puff
 from ..sheet import prop, shining
+from .trees import SNOW
 
 LAMPLIGHT = "#FFD968"
 TIMBER = "#5E3A20"
@@ -36,19 +37,28 @@ def cottage(p, rng, roof="#C8553A", wall=PARCHMENT, snow=False):
     p.solid(polygon([(-8, 8), (-8, -96), (104, -96), (108, -6)], 3), darker(wall, 0.17), depth=0, edge=TIMBER)
     p.solid(blob([(-104, 0, 0), (-108, -84, 0), (-56, -166, 0), (-2, -84, 0), (-4, 8, 0)]), wall, depth=5, edge=TIMBER)
     p.line("M-106 -78L-4 -74M-104 -2L-107 -80M-4 6V-76M-84 -78l-8 -24M-26 -76l8 -24M52 0V-76M106 -8V-80", TIMBER, 5)
-    masonry(p, rng, -104, 100, -16, 2, "#A9A093", 12)
+    p.solid("".join(box(x, -11 + min((x + 104) * 0.08, 8 - x * 0.125), 18, 12, 4) for x in range(-107, 100, 20)),
+            "#B4A898", 1, 0)
     door(p, -55, 4, 34, 58)
     for x, y in ((-55, -96), (24, -28), (79, -32)):
         window(p, x, y)
-    p.solid(blob([(-58, -178, 0), (10, -164), (80, -172, 0), (100, -118), (130, -74, 0), (66, -68), (4, -62, 0), (-26, -112)]),
+    for x, y in ((24, -24), (79, -28)):
+        p.solid(box(x - 14, y - 2, 28, 7, 2), WOOD, 1, 0)
+        p.flat(puff(rng, x, y - 4, 15, 4, 8), SNOW if snow else "#5E9B3C")
+        if not snow:
+            p.flat("".join(ellipse(x + dx, y - 5 + dx % 3, 2.4) for dx in (-10, -3, 4, 11)), "#F2708F")
+    p.solid(blob([(-58, -178, 0), (10, -164), (80, -172, 0), (100, -118), (130, -74, 0), (66, -68), (4, -62, 0),
+                  (-26, -112)]),
             roof, depth=8)
     for row in range(4):
         p.line(f"M{-36 + row * 11} {-150 + row * 21}" + "q9 11 19 -.6" * 6, darker(roof, 0.32), 1.8, 0.8)
-    p.solid(taper([(-122, -72), (-88, -116), (-58, -176)], [11, 12, 12]) + taper([(-58, -176), (-27, -112), (4, -66)], [12, 12, 11]),
+    p.solid(taper([(-122, -72), (-88, -116), (-58, -176)], [11, 12, 12])
+            + taper([(-58, -176), (-27, -112), (4, -66)], [12, 12, 11]),
             darker(roof, 0.18), depth=3)
     if snow:
-        p.solid(blob([(-60, -186), (10, -172), (82, -178), (104, -120), (116, -92), (84, -98), (60, -84), (34, -96), (6, -84),
-                      (-24, -124)]), "#F4FAFF", 1.5, 7, edge="#7F9CC4")
+        p.solid(blob([(-60, -186), (10, -172), (82, -178), (104, -120), (116, -92), (84, -98), (60, -84), (34, -96),
+                      (6, -84),
+                      (-24, -124)]), SNOW, 1.5, 7, edge="#7F9CC4")
     p.solid(polygon([(34, -146), (36, -198), (60, -198), (60, -140)], 3) + box(31, -206, 34, 11, 3), "#A8998C", depth=5)
     for i in range(4):
         p.flat(puff(rng, 50 + i * i * 4, -218 - i * 15, 8 + i * 3, 6 + i * 2, 6), WHITE, 0.6 - i * 0.13)
@@ -65,7 +75,8 @@ def stilt_hut(p, rng, thatch="#B79A52"):
     door(p, -16, -70, 28, 50)
     window(p, 32, -88)
     hem = [(108 - i * 18, -128 + i % 2 * -9 + 10 * (1 - abs(i / 6 - 1)), 0) for i in range(13)]
-    p.solid(blob([(-58, -180), (-6, -236, 0), (-12, -256, 0), (14, -254, 0), (8, -234, 0), (60, -180)] + hem), thatch, depth=10)
+    p.solid(blob([(-58, -180), (-6, -236, 0), (-12, -256, 0), (14, -254, 0), (8, -234, 0), (60, -180)] + hem), thatch,
+            depth=10)
     p.line("".join(f"M{x * 0.3:.0f} -208L{x} -140" for x in range(-72, 80, 24)), darker(thatch, 0.3), 1.8, 0.7)
 
 
@@ -92,9 +103,11 @@ def turret(p, rng, x, y, half, height, wall, roof, glow=LAMPLIGHT):
                   (x, y + half * 0.2)]), wall, depth=half * 0.6, shine=0.3)
     masonry(p, rng, x - half * 0.85, x + half * 0.85, top + 20, y, wall, int(height / 16))
     p.solid(polygon([(x - half * 0.92, top + 20), (x - half * 1.16, top + 4), (x - half * 1.16, top - 14),
-                     (x + half * 1.16, top - 14), (x + half * 1.16, top + 4), (x + half * 0.92, top + 20)], 3), wall, depth=7)
+                     (x + half * 1.16, top - 14), (x + half * 1.16, top + 4), (x + half * 0.92, top + 20)], 3), wall,
+            depth=7)
     p.solid(blob([(x - half * 1.42, top - 10, 0), (x - half * 0.56, top - half * 1.5), (x + 3, top - half * 3.4, 0),
-                  (x + half * 0.56, top - half * 1.5), (x + half * 1.42, top - 10, 0), (x, top - 3)]), roof, depth=half * 0.35)
+                  (x + half * 0.56, top - half * 1.5), (x + half * 1.42, top - 10, 0), (x, top - 3)]), roof,
+            depth=half * 0.35)
     for drop in range(62, int(height) - 40, 84):
         window(p, x - 3, top + drop, 13, 26, glow)
 
@@ -112,7 +125,8 @@ def tower(p, rng, wall="#C9C0B0", roof="#4A6CC0", glow=LAMPLIGHT):
 def dome_house(p, rng, wall="#E8D2A8", dome="#3FA9A8", glow=LAMPLIGHT):
     p.shadow(14, 2, 110, 22, 0.35)
     p.solid(box(30, -72, 62, 72, 6), darker(wall, 0.1), depth=12)
-    p.solid(blob([(-52, -108, 0), (-62, -144), (-30, -184), (-10, -212, 0), (10, -184), (42, -144), (32, -108, 0)]), dome, depth=13)
+    p.solid(blob([(-52, -108, 0), (-62, -144), (-30, -184), (-10, -212, 0), (10, -184), (42, -144), (32, -108, 0)]),
+            dome, depth=13)
     p.line("M-10 -206Q-46 -150 -30 -112M-10 -206Q22 -150 10 -112", darker(dome, 0.3), 1.8, 0.7)
     p.solid(box(-72, -106, 122, 110, 5), wall, depth=14)
     p.solid(box(-78, -114, 134, 14, 4) + ellipse(-10, -215, 5), lighter(wall, 0.2), depth=3)
@@ -128,15 +142,19 @@ def tent(p, rng, colour=HEART, stripe=PARCHMENT):
     p.line("M0 -130v-36M-84 -56L-116 4M84 -56L116 4", TIMBER, 2.5)
     p.flat(leaf(0, -160, 34, 5, 0.3), GOLD)
     p.solid(blob([(-88, 0, 0), (-80, -62, 0), (80, -62, 0), (88, 0, 0), (0, 10)]), stripe, depth=14)
-    p.flat(blob([(-30, 8, 0), (-12, -24), (-4, -58, 0), (6, -24), (24, 9, 0)]), p.linear(["#4A2A22", shining("#f2a23b")]))
+    p.flat(blob([(-30, 8, 0), (-12, -24), (-4, -58, 0), (6, -24), (24, 9, 0)]),
+           p.linear(["#4A2A22", shining("#f2a23b")]))
     p.solid(blob([(-94, -56, 0), (-40, -94), (0, -138, 0), (40, -94), (94, -56, 0), (0, -46)]), colour, depth=8)
-    p.flat("".join(f"M0 -134Q{x * 0.3:.0f} -84 {x - 9} -51h20Q{x * 0.45:.0f} -88 0 -134Z" for x in (-56, -4, 50)), stripe, 0.9)
+    p.flat("".join(f"M0 -134Q{x * 0.3:.0f} -84 {x - 9} -51h20Q{x * 0.45:.0f} -88 0 -134Z" for x in (-56, -4, 50)),
+           stripe, 0.9)
 
 
 @prop(100, 55)
 def fence(p, rng):
-    p.solid("".join(taper([(-92, y), (0, y + rng.uniform(0, 6)), (92, y - 2)], [7, 8, 7]) for y in (-38, -18)), "#A87A48", 1.6, 0)
-    p.solid("".join(taper([(x, 0), (x + rng.uniform(-4, 4), -48)], [10, 9]) for x in (-78, -26, 26, 78)), "#B98A54", 1.6, 3)
+    p.solid("".join(taper([(-92, y), (0, y + rng.uniform(0, 6)), (92, y - 2)], [7, 8, 7]) for y in (-38, -18)),
+            "#A87A48", 1.6, 0)
+    p.solid("".join(taper([(x, 0), (x + rng.uniform(-4, 4), -48)], [10, 9]) for x in (-78, -26, 26, 78)), "#B98A54",
+            1.6, 3)
 
 
 @prop(50, 150)
@@ -177,10 +195,12 @@ def ship(p, rng, sail=PARCHMENT, wrecked=False):
     with p.group(turn=-14 if wrecked else 0):
         p.line("M0 -40V-226M90 -56L128 -76", TIMBER, 6)
         p.line("M0 -214L124 -74M0 -214L-96 -72", TIMBER, 1.4)
-        foot = [(56, -120, 0), (34, -146, 0), (16, -104, 0), (-8, -138, 0), (-46, -96, 0)] if wrecked else [(64, -82, 0), (10, -92), (-50, -80, 0)]
+        foot = [(56, -120, 0), (34, -146, 0), (16, -104, 0), (-8, -138, 0),
+                (-46, -96, 0)] if wrecked else [(64, -82, 0), (10, -92), (-50, -80, 0)]
         p.solid(blob([(-50, -196, 0), (52, -200, 0), (70, -150)] + foot + [(-38, -140)]), sail, 1.8, 10)
         p.flat(leaf(0, -222, 40, 4, 0.25), HEART)
-        p.solid(blob([(-106, -76, 0), (-58, -72, 0), (-54, -52, 0), (30, -48), (104, -66, 0), (84, -22), (54, 4, 0), (-70, 4, 0),
+        p.solid(blob([(-106, -76, 0), (-58, -72, 0), (-54, -52, 0), (30, -48), (104, -66, 0), (84, -22), (54, 4, 0),
+                      (-70, 4, 0),
                       (-98, -30)]), "#8E5A30", depth=10)
         p.line("M-96 -38Q0 -22 92 -42", GOLD, 3.5)
         p.line("M-86 -18Q0 -6 76 -20", TIMBER, 1.6)
@@ -192,6 +212,7 @@ def ship(p, rng, sail=PARCHMENT, wrecked=False):
 def balloon(p, rng, colour=HEART):
     p.line("M-26 -66L-14 -22M26 -66L14 -22", TIMBER, 2)
     p.solid(polygon([(-19, -26), (19, -26), (15, 0), (-15, 0)], 4), "#B98A54", depth=4)
-    p.solid(blob([(-24, -62, 0), (-72, -140), (-54, -204), (0, -226), (54, -204), (72, -140), (24, -62, 0)]), colour, depth=14)
+    p.solid(blob([(-24, -62, 0), (-72, -140), (-54, -204), (0, -226), (54, -204), (72, -140), (24, -62, 0)]), colour,
+            depth=14)
     p.flat("M0 -225C-66 -206 -56 -120 -16 -63h8C-28 -120 -32 -200 0 -225C32 -200 28 -120 8 -63h8C56 -120 66 -206 0 -225Z",
            PARCHMENT, 0.92)

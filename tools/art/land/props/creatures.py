@@ -10,7 +10,8 @@ def flamingo(p, rng):
     p.line(ellipse(0, 0, 24, 5), WHITE, 1.6, 0.7)
     p.line("M0 0V-70M6 -70L24 -44L0 -38", "#D9607A", 3)
     p.solid(blob([(-50, -74, 0), (-22, -102), (14, -104), (28, -84), (4, -66), (-24, -70)])
-            + taper([(18, -88), (34, -106), (22, -134), (24, -156), (38, -158)], [15, 10, 8, 10, 14]), "#F995AC", 1.6, 5)
+            + taper([(18, -88), (34, -106), (22, -134), (24, -156), (38, -158)], [15, 10, 8, 10, 14]), "#F995AC", 1.6,
+            5)
     p.solid(leaf(12, -90, 54, 168, 0.3), "#F2708F", 1, 0)
     p.solid(taper([(44, -158), (53, -152), (53, -141)], [8, 7, 2]), "#FFEBD8", 1, 0, edge=INK)
     p.flat(ellipse(38, -160, 1.8) + ellipse(53, -143, 2.4, 4), INK)
@@ -44,7 +45,8 @@ def frog(p, rng):
 
 @prop(45, 25)
 def fish(p, rng, colour="#FFB13A"):
-    p.solid(leaf(-18, 0, 26, 150, 0.35) + leaf(-18, 0, 26, 210, 0.35) + leaf(8, -10, 24, 215, 0.4), lighter(colour, 0.2), 1.2, 0)
+    p.solid(leaf(-18, 0, 26, 150, 0.35) + leaf(-18, 0, 26, 210, 0.35) + leaf(8, -10, 24, 215, 0.4),
+            lighter(colour, 0.2), 1.2, 0)
     p.solid(blob([(-24, 0, 0), (0, -15), (22, -10), (32, 1, 0), (20, 12), (0, 14)]), colour, 1.4, 4)
     p.line("M8 -12q-5 12 0 24M-7 -11q-4 11 0 21", WHITE, 3.5, 0.85)
     p.flat(ellipse(20, -3, 2.4), INK)
@@ -54,14 +56,16 @@ def fish(p, rng, colour="#FFB13A"):
 def jellyfish(p, rng, colour="#F5B0F0"):
     p.glow(0, 0, 60, shining(colour), 0.5)
     for x in range(-18, 19, 9):
-        p.line(curve([(x + (4 if i % 2 else -4), i * rng.uniform(15, 19)) for i in range(5)]), shining(colour), 2.4, 0.7)
+        p.line(curve([(x + (4 if i % 2 else -4), i * rng.uniform(15, 19)) for i in range(5)]), shining(colour), 2.4,
+               0.7)
     p.flat("M-30 0a30 32 0 0 1 60 0" + "q-7.5 9 -15 0" * 4 + "Z", p.linear([shining(WHITE), shining(colour)]), 0.85)
 
 
 @prop(100, 50)
 def birds(p, rng, colour=WHITE):
     for x, y, size in ((0, 0, 26), (-56, 24, 19), (50, -26, 17), (74, 20, 13)):
-        p.flat(leaf(x, y, size, rng.uniform(195, 215), 0.13, 0.25) + leaf(x, y, size, rng.uniform(-35, -15), 0.13, -0.25), colour)
+        p.flat(leaf(x, y, size, rng.uniform(195, 215), 0.13, 0.25)
+               + leaf(x, y, size, rng.uniform(-35, -15), 0.13, -0.25), colour)
 
 
 @prop(30, 90)

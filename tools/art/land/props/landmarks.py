@@ -42,14 +42,16 @@ def arch(p, rng, colour=SANDSTONE, ivy=None, portal=None):
     p.shadow(14, 3, 150, 24, 0.35)
     if portal:
         p.glow(0, -120, 140, shining(portal), 0.7, 180)
-        p.flat(doorway(0, -2, 130, 236), p.radial([shining(WHITE), shining(portal), shining(darker(portal, 0.5))], radius=0.65))
+        p.flat(doorway(0, -2, 130, 236),
+               p.radial([shining(WHITE), shining(portal), shining(darker(portal, 0.5))], radius=0.65))
         for turn in range(0, 360, 72):
             p.line(curve([polar(0, -120, 6 + i * 9, turn + i * 42) for i in range(7)]), shining(WHITE), 3, 0.5)
     for x in (-82, 82):
         _pillar(p, x, 160, colour, False)
     for a in range(180, 360, 20):
         reach = 118 if a == 260 else rng.uniform(100, 108)
-        p.solid(polygon([polar(0, -172, r, b) for r, b in ((60, a), (reach, a), (reach, a + 20), (60, a + 20))], 4), colour, 1.8, 5)
+        p.solid(polygon([polar(0, -172, r, b) for r, b in ((60, a), (reach, a), (reach, a + 20), (60, a + 20))], 4),
+                colour, 1.8, 5)
     if ivy:
         _creeper(p, rng, -74, -238, ivy)
         _creeper(p, rng, 88, -200, ivy)
@@ -77,14 +79,17 @@ def temple(p, rng, colour="#A9AE8A", ivy=MOSS):
         half, y = 210 - tier * 38, -tier * 54
         p.solid(polygon([(-half, y), (10 - half, y - 50), (half - 10, y - 50), (half, y)], 5), colour, depth=12)
         p.solid(box(4 - half, y - 58, half * 2 - 8, 13, 4), lighter(colour, 0.15), 1.8, 3)
-        p.line("".join(f"M{x} {y - 14}v-20h16v12h-8" for x in range(24 - half, half - 30, 30)), darker(colour, 0.35), 2, 0.7)
+        p.line("".join(f"M{x} {y - 14}v-20h16v12h-8" for x in range(24 - half, half - 30, 30)), darker(colour, 0.35), 2,
+               0.7)
     p.solid(box(-62, -296, 124, 78, 5), colour, depth=12)
-    p.solid(polygon([(-76, -288), (-66, -314), (-30, -314), (-22, -336), (22, -336), (30, -314), (66, -314), (76, -288)], 4),
+    p.solid(polygon([(-76, -288), (-66, -314), (-30, -314), (-22, -336), (22, -336), (30, -314), (66, -314),
+                     (76, -288)], 4),
             lighter(colour, 0.1), depth=6)
     p.solid(star(0, -312, 17, 11, 8), GOLD, 1.4, 2)
     window(p, 0, -220, 16, 54)
     p.solid(polygon([(-56, 10), (-30, -220), (30, -220), (56, 10)], 3), lighter(colour, 0.28), depth=0)
-    p.line("".join(f"M{-46 + i * 1.4:.0f} {-i * 14}H{46 - i * 1.4:.0f}" for i in range(16)), darker(colour, 0.3), 3, 0.8)
+    p.line("".join(f"M{-46 + i * 1.4:.0f} {-i * 14}H{46 - i * 1.4:.0f}" for i in range(16)), darker(colour, 0.3), 3,
+           0.8)
     for x, y in ((-170, -58), (-104, -166), (126, -112), (62, -290), (180, -54)):
         _creeper(p, rng, x, y, ivy)
 
@@ -104,7 +109,8 @@ def lighthouse(p, rng):
     p.solid(box(-24, -322, 48, 54, 4), shining("#FFF0A8"), depth=0, edge="#54382A")
     p.line("M-8 -320v50M8 -320v50M-44 -288h88" + "".join(f"M{x} -288v20" for x in range(-44, 45, 22)), "#54382A", 2.5)
     p.solid(polygon([(-48, -272), (48, -272), (36, -256), (-36, -256)], 3), "#5A6478", depth=3)
-    p.solid(blob([(-36, -320, 0), (-20, -346), (0, -366, 0), (20, -346), (36, -320, 0)]) + ellipse(0, -370, 5), HEART, depth=6)
+    p.solid(blob([(-36, -320, 0), (-20, -346), (0, -366, 0), (20, -346), (36, -320, 0)]) + ellipse(0, -370, 5), HEART,
+            depth=6)
 
 
 @prop(280, 640)
@@ -116,7 +122,8 @@ def citadel(p, rng, wall="#8478A8", roof="#5C2C74", glow=WITCHFIRE):
         turret(p, rng, x, -20, half, height, darker(wall, 0.16 if x else 0), roof, glow)
     p.flat(ellipse(3, -606, 17), p.radial([shining(WHITE), shining("#D9B4FF")]))
     p.line(ellipse(3, -606, 36, 9), shining("#E8D4FF"), 2.5)
-    p.solid(box(-200, -122, 400, 124, 4) + "".join(box(x, -140, 20, 24, 2) for x in range(-170, 170, 32)), wall, depth=10)
+    p.solid(box(-200, -122, 400, 124, 4) + "".join(box(x, -140, 20, 24, 2) for x in range(-170, 170, 32)), wall,
+            depth=10)
     masonry(p, rng, -190, 190, -112, -4, wall, 40)
     for x, half, height in ((-212, 34, 170), (212, 34, 170), (-70, 23, 150), (70, 23, 150)):
         turret(p, rng, x, 8, half, height, wall, roof, glow)
@@ -132,19 +139,23 @@ def citadel(p, rng, wall="#8478A8", roof="#5C2C74", glow=WITCHFIRE):
 @prop(270, 345)
 def waterfall(p, rng, colour="#8E98A6", cap="#6DB04C"):
     """A fall between two shoulders of rock, with its pool."""
-    p.flat(pebble(rng, 0, 10, 210, 50, 10, 0.08), p.radial([(0, "#E4F8FF", 1), (0.7, "#7CD0EC", 1), (1, "#7CD0EC", 0.2)]))
+    p.flat(pebble(rng, 0, 10, 210, 50, 10, 0.08),
+           p.radial([(0, "#E4F8FF", 1), (0.7, "#7CD0EC", 1), (1, "#7CD0EC", 0.2)]))
     rock_face(p, rng, 0, -6, 130, 280, darker(colour, 0.25), cap)
     for x, y, r in ((-96, -312, 40), (104, -304, 36), (-140, -296, 30)):
         crown(p, rng, [(x, y, r)], darker(cap, 0.15))
     for half, top, foot in ((40, -298, -170), (60, -184, 4)):
         p.flat(blob([(-half + 8, top, 0), (0, top + 3), (half - 8, top, 0), (half, top + 26), (half + 9, foot, 0),
-                     (-half - 9, foot, 0), (-half, top + 26)]), p.linear([(0, "#4CACDC"), (0.14, "#D4F4FC"), (0.4, "#84D0F0"), (1, "#F0FCFF")]))
+                     (-half - 9, foot, 0), (-half, top + 26)]),
+               p.linear([(0, "#4CACDC"), (0.14, "#D4F4FC"), (0.4, "#84D0F0"), (1, "#F0FCFF")]))
         for paint, opacity in (("#4CA4DC", 0.4), (WHITE, 0.85)):
-            p.flat("".join(leaf(x, top + rng.uniform(8, 60), (foot - top) * rng.uniform(0.4, 0.72), 90 - x * 0.07, rng.uniform(0.012, 0.035))
+            p.flat("".join(leaf(x, top + rng.uniform(8, 60), (foot - top) * rng.uniform(0.4, 0.72), 90 - x * 0.07,
+                                rng.uniform(0.012, 0.035))
                            for x in range(-half + 5, half, 7)), paint, opacity)
         for x in range(-half, half + 1, 15):
             p.flat(puff(rng, x, foot - rng.uniform(4, 14), 15, 11, 7), p.linear([WHITE, "#CDEEFA"]))
-    for x, w, h, y in ((-112, 56, 262, -4), (116, 56, 236, -4), (-194, 52, 176, 2), (198, 50, 150, 2), (-128, 42, 84, 14),
+    for x, w, h, y in ((-112, 56, 262, -4), (116, 56, 236, -4), (-194, 52, 176, 2), (198, 50, 150, 2),
+                       (-128, 42, 84, 14),
                        (138, 40, 62, 16)):
         rock_face(p, rng, x, y, w, h, colour, cap)
     for x, y, r in ((-204, -186, 24), (128, -250, 22), (-150, -92, 17)):

@@ -35,11 +35,32 @@ def giant_flower(p, rng, colour=GOLD, heart="#8A4F25"):
         p.line(curve([(x, y), polar(x, y, length * 0.8, heading + 2)]), "#3C7A30", 2)
     with p.group(at=stem[-1][:2], turn=rng.uniform(5, 25), scale=(1, 0.88)):
         for offset, shade, length in ((15, darker(colour, 0.16), 88), (0, colour, 82)):
-            petals = "".join(leaf(*polar(0, 0, 12, a + offset), length - 12, a + offset, 0.36) for a in range(0, 360, 30))
+            petals = "".join(leaf(*polar(0, 0, 12, a + offset), length - 12, a + offset, 0.36)
+                             for a in range(0, 360, 30))
             p.line(petals, darker(colour, 0.48), 3)
             p.flat(petals, p.radial([darker(shade, 0.3), shade, lighter(shade, 0.4)]))
         p.solid(ellipse(0, 0, 28), heart, depth=6)
-        p.flat("".join(ellipse(*polar(-1, -1, 3.8 * i ** 0.5, i * 137.5), 1.7) for i in range(34)), lighter(heart, 0.45))
+        p.flat("".join(ellipse(*polar(-1, -1, 3.8 * i ** 0.5, i * 137.5), 1.7) for i in range(34)),
+               lighter(heart, 0.45))
+
+
+@prop(150, 230)
+def orchid(p, rng, colour="#F070C0"):
+    """A spray of blooms on an arching stem."""
+    p.solid("".join(leaf(0, 0, length, a, 0.2, 0.1) for a, length in ((-160, 90), (-125, 80), (-25, 96))), "#3C9454",
+            1.4, 3)
+    stem = arc_points(0, 0, 300, -108, 130, 10)
+    p.line(curve([s[:2] for s in stem]), "#2C6838", 4)
+    p.solid(ellipse(*stem[-1][:2], 7, 9), lighter(colour, 0.2), 1.2, 2)
+    for (x, y, _), size in ((stem[8], 0.72), (stem[6], 0.9), (stem[4], 1.05)):
+        with p.group(at=(x, y), turn=rng.uniform(-20, 20), scale=size):
+            p.solid("".join(leaf(0, 0, 40, a, 0.36) for a in (-90, 48, 132)), colour, 1.1, 0)
+            for side in (-1, 1):
+                wing = blob([(0, 0, 0), (side * 16, -24), (side * 37, -18), (side * 37, 4), (side * 20, 11)])
+                p.line(wing, darker(colour, 0.45), 2.2)
+                p.flat(wing, p.radial([colour, lighter(colour, 0.75)], (0.5 - side / 2, 0.6), 1))
+            p.solid(blob([(0, -4), (9, 4), (5, 12), (0, 22, 0), (-5, 12), (-9, 4)]), darker(colour, 0.3), 1, 0)
+            p.flat(ellipse(0, 1, 4.5), "#FFE27A")
 
 
 @prop(60, 160)
@@ -90,14 +111,16 @@ def mushroom(p, rng, colour="#D8483C", glow=None):
     p.solid(ellipse(lean, -148, w * 0.94, 20), glow or "#E8CFA6", 1.6, 0, edge=darker(colour, 0.5))
     p.line("".join(f"M{lean:.0f} -154L{lean + polar(0, 0, w * 0.9, a)[0]:.0f} {-148 + polar(0, 0, 18, a)[1]:.0f}"
                    for a in range(0, 181, 12)), darker(glow or "#E8CFA6", 0.3), 1.2)
-    p.solid(blob([(-26, 0), (-18, -50), (lean - 14, -110), (lean - 12, -152, 0), (lean + 12, -152, 0), (lean + 13, -108),
+    p.solid(blob([(-26, 0), (-18, -50), (lean - 14, -110), (lean - 12, -152, 0), (lean + 12, -152, 0),
+                  (lean + 13, -108),
                   (19, -48), (27, 0), (0, 7)]), "#EFE2CC", 1.6, 9)
     p.solid(blob([(lean - 13, -118, 0), (lean + 13, -118, 0), (lean + 24, -96, 0), (lean + 8, -98), (lean - 2, -92),
                   (lean - 12, -98), (lean - 25, -97, 0)]), "#F6EAD8", 1.2, 3)
     p.solid(blob([(lean - w, -152), (lean - w * 0.68, -152 - dome * 0.62), (lean, -152 - dome),
                   (lean + w * 0.68, -152 - dome * 0.62), (lean + w, -150), (lean + w * 0.5, -153), (lean, -156),
                   (lean - w * 0.5, -153)]), colour, 1.8, 9)
-    for x, y, r in ((-0.6, 0.32, 11), (-0.24, 0.68, 13), (0.06, 0.3, 10), (0.34, 0.64, 9), (0.62, 0.28, 9), (-0.27, 0.24, 5)):
+    for x, y, r in ((-0.6, 0.32, 11), (-0.24, 0.68, 13), (0.06, 0.3, 10), (0.34, 0.64, 9), (0.62, 0.28, 9),
+                    (-0.27, 0.24, 5)):
         p.flat(pebble(rng, lean + x * w, -152 - y * dome, r, r * 0.7, 6, 0.1), lighter(glow or "#FFEFD4", 0.5), 0.92)
 
 
@@ -130,7 +153,8 @@ def coral(p, rng, colour="#F2707C"):
         stem = arc_points(x, y, length, heading, (-90 - heading) * 0.7, 2)
         limbs.append(taper([s[:2] for s in stem], [width, width * 0.9, width * 0.85]))
         for side in (-1, 1) if forks else ():
-            grow(*stem[-1][:2], length * rng.uniform(0.65, 0.95), heading + side * rng.uniform(28, 48), width * 0.8, forks - 1)
+            grow(*stem[-1][:2], length * rng.uniform(0.65, 0.95), heading + side * rng.uniform(28, 48), width * 0.8,
+                 forks - 1)
 
     for heading in (-135, -48, -90):
         grow(0, -6, rng.uniform(42, 56), heading, 17, 2)
@@ -142,7 +166,8 @@ def sponge(p, rng, colour="#A67AE0"):
     p.shadow(6, 0, 55, 12, 0.25)
     for x, height in ((-8, 108), (22, 82), (-36, 64), (42, 44), (2, 46)):
         y = -height * rng.uniform(0.9, 1.1)
-        p.solid(blob([(x * 0.5 - 9, 0), (x - 13, y * 0.55), (x - 15, y), (x + 15, y), (x + 13, y * 0.55), (x * 0.5 + 9, 0)]),
+        p.solid(blob([(x * 0.5 - 9, 0), (x - 13, y * 0.55), (x - 15, y), (x + 15, y), (x + 13, y * 0.55),
+                      (x * 0.5 + 9, 0)]),
                 colour, 1.8, 6)
         p.flat(ellipse(x, y + 2, 10, 4.5), darker(colour, 0.55))
 

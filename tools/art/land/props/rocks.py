@@ -46,9 +46,11 @@ def menhir(p, rng, colour="#8E9A98", rune="#8CF5D2", cap=MOSS):
     p.flat(polygon([(-44, -h * 0.5), *rim[2:6], (14, -h * 0.9), (-32, -h * 0.8)], 5), lighter(colour, 0.3))
     p.line(polyline([rim[3], (-12, -h * 0.78), (-20, -h * 0.7)]), darker(colour, 0.4), 1.8)
     if cap:
-        p.solid(puff(rng, -26, -6, 28, 13, 8) + puff(rng, 36, 0, 20, 9, 7) + puff(rng, -42, -26, 10, 15, 6), cap, 1.4, 4)
-    sign = rng.choice(["M-6 -56v-62l18 16l-18 14l18 22", "M-4 -90q10 -4 6 8q-16 12 -20 -8q4 -24 26 -14q14 18 -4 40",
-                       "M-2 -52v-64M-18 -112l16 22l16 -22M-12 -70h20"])
+        p.solid(puff(rng, -26, -6, 28, 13, 8) + puff(rng, 36, 0, 20, 9, 7) + puff(rng, -42, -26, 10, 15, 6), cap, 1.4,
+                4)
+    sign = rng.choice(["M-4 -118l15 24l-15 24l-15 -24ZM-4 -94h.1M-14 -56h20",
+                       "M-4 -90q10 -4 6 8q-16 12 -20 -8q4 -24 26 -14q14 18 -4 40",
+                       "M4 -120a17 17 0 1 0 0 32a22 22 0 0 1 0 -32M-20 -68q8 -9 16 0t16 0M12 -104h.1"])
     p.glow(-2, -88, 52, shining(rune), 0.5)
     p.line(sign, shining(rune), 4.5)
 
@@ -67,7 +69,8 @@ def crystal(p, rng, colour="#7FD8F2", glow=True):
             p.flat(shape, p.linear([lighter(colour, 0.3), colour, darker(colour, 0.3)]))
             p.flat(polygon([(w * 0.25, 0), (w * 0.36, w * 1.7 - h), (0, -h), (w, w * 1.4 - h), (w * 0.7, 0)]),
                    darker(colour, 0.5), 0.45)
-            p.flat(polygon([(-w * 0.7, 0), (-w, w * 1.4 - h), (0, -h), (-w * 0.42, w * 1.7 - h), (-w * 0.35, 0)]), WHITE, 0.4)
+            p.flat(polygon([(-w * 0.7, 0), (-w, w * 1.4 - h), (0, -h), (-w * 0.42, w * 1.7 - h), (-w * 0.35, 0)]),
+                   WHITE, 0.4)
             p.flat(polygon([(0, -h), (w * 0.36, w * 1.7 - h), (-w * 0.42, w * 1.7 - h)]), WHITE, 0.6)
     p.flat(star(-14, -150, 17, 2.5, 4), shining(WHITE))
 
@@ -82,7 +85,8 @@ def _slope(rng, start, end, steps, rough):
 @prop(330, 380)
 def mountain(p, rng, colour="#8493B0", snow="#F4FAFF", foot=None):
     """Three peaks, lit from the left; their foot fades into the colour `foot`."""
-    for x, base, w, h in ((-130, -14, 190, rng.uniform(190, 260)), (140, -12, 180, rng.uniform(180, 270)), (0, 0, 235, 365)):
+    for x, base, w, h in ((-130, -14, 190, rng.uniform(190, 260)), (140, -12, 180, rng.uniform(180, 270)),
+                          (0, 0, 235, 365)):
         top = (x + rng.uniform(-20, 20), base - h)
         left, right = _slope(rng, top, (x - w, base), 7, 11), _slope(rng, top, (x + w, base), 7, 11)
         spine = _slope(rng, top, (x + w * 0.16, base + 26), 7, 19)
@@ -91,9 +95,11 @@ def mountain(p, rng, colour="#8493B0", snow="#F4FAFF", foot=None):
         p.flat(shape, p.linear([(0, lighter(colour, 0.25)), (0.6, colour), (1, foot or colour)]))
         with p.group(clip=shape):
             if snow:
-                hem = [(x + w * (i / 7 - 1), top[1] + h * (0.3 + i % 2 * 0.13 + rng.uniform(0, 0.08))) for i in range(15)]
+                hem = [(x + w * (i / 7 - 1), top[1] + h * (0.3 + i % 2 * 0.13 + rng.uniform(0, 0.08)))
+                       for i in range(15)]
                 p.flat(polygon(hem + [(x + w, top[1] - 9), (x - w, top[1] - 9)], 6), snow)
-            gullies = "".join(polygon([left[i], (left[i][0] + 16, left[i][1] + h * 0.14), (left[i][0] - 4, left[i][1] + h * 0.36),
+            gullies = "".join(polygon([left[i], (left[i][0] + 16, left[i][1] + h * 0.14),
+                                       (left[i][0] - 4, left[i][1] + h * 0.36),
                                        (left[i][0] + 1, left[i][1] + h * 0.15)]) for i in (2, 3, 4))
             shade = mix(darker(colour, 0.55), "#3A3F8A", 0.35)
             p.flat(polygon(spine + [(x + w + 20, base + 30), (x + w, top[1])]) + gullies,
@@ -108,7 +114,8 @@ def volcano(p, rng, colour="#65474E"):
                p.linear([darker(smoke, 0.14), lighter(smoke, 0.14)]), 0.95)
     p.glow(0, -330, 200, shining(LAVA), 0.75)
     left, right = (_slope(rng, (way * 62, -318), (way * 365, 0), 11, 9) for way in (-1, 1))
-    left, right = ([(x * (1 - 0.2 * math.sin(math.pi * i / 11)), y) for i, (x, y) in enumerate(side)] for side in (left, right))
+    left, right = ([(x * (1 - 0.2 * math.sin(math.pi * i / 11)), y) for i, (x, y) in enumerate(side)]
+                   for side in (left, right))
     cone = polygon(left[::-1] + [(-34, -304), (-12, -314), (22, -303)] + right + [(190, 26), (0, 34), (-170, 26)], 5)
     p.flat(ellipse(0, -316, 58, 13), shining("#FFD24A"))
     p.solid(cone, colour, 1.8, 0)
@@ -119,8 +126,10 @@ def volcano(p, rng, colour="#65474E"):
                    darker(colour, 0.55), 0.36 + x / 1100)
             p.line(polyline(rib), lighter(colour, 0.25), 1.6, 0.5)
         p.glow(0, -320, 170, shining(LAVA), 0.6)
-    for flow, widths in (([(-34, -304), (-48, -246), (-88, -186), (-96, -120), (-150, -64), (-176, -14)], [22, 10, 15, 8, 10, 1]),
-                         ([(20, -302), (24, -236), (2, -170), (30, -96), (12, -30), (20, 26)], [26, 13, 18, 12, 19, 24]),
+    for flow, widths in (([(-34, -304), (-48, -246), (-88, -186), (-96, -120), (-150, -64), (-176, -14)],
+                          [22, 10, 15, 8, 10, 1]),
+                         ([(20, -302), (24, -236), (2, -170), (30, -96), (12, -30), (20, 26)],
+                          [26, 13, 18, 12, 19, 24]),
                          ([(24, -240), (66, -196), (84, -140), (132, -92)], [10, 10, 6, 1]),
                          ([(-88, -186), (-62, -130), (-70, -70)], [9, 6, 1])):
         p.line(curve(flow), shining(LAVA), 30, 0.14)
@@ -142,28 +151,34 @@ def rock_face(p, rng, x, y, w, h, colour, cap=None):
         return points + [(x + way * reach * 0.9, y - h + rng.uniform(-7, 7))]
 
     left, right = side(-1), side(1)
-    shape = polygon(left + [(x + rng.uniform(-9, 9), y - h - 8)] + right[::-1] + [(x + w * 0.3, y + 11), (x - w * 0.5, y + 8)], 3)
+    shape = polygon(left + [(x + rng.uniform(-9, 9), y - h - 8)] + right[::-1]
+                    + [(x + w * 0.3, y + 11), (x - w * 0.5, y + 8)], 3)
     p.line(shape, outline_of(colour), 3)
     p.flat(shape, p.linear([lighter(colour, 0.14), colour, darker(colour, 0.2)]))
     with p.group(clip=shape):
-        for share, paint, opacity in ((-0.5, lighter(colour, 0.5), 0.4), (0.05, darker(colour, 0.5), 0.2), (0.5, darker(colour, 0.6), 0.36)):
+        for share, paint, opacity in ((-0.5, lighter(colour, 0.5), 0.4), (0.05, darker(colour, 0.5), 0.2),
+                                      (0.5, darker(colour, 0.6), 0.36)):
             seam = [(x + w * (share + rng.uniform(-0.17, 0.17)), py + rng.uniform(-6, 6)) for _, py in left]
             beyond = x + w * (1.4 if share > 0 else -1.4)
-            p.flat(polygon([(seam[0][0], y + 14), *seam, (seam[-1][0], y - h - 14), (beyond, y - h - 14), (beyond, y + 14)]), paint, opacity)
+            p.flat(polygon([(seam[0][0], y + 14), *seam, (seam[-1][0], y - h - 14), (beyond, y - h - 14),
+                            (beyond, y + 14)]), paint, opacity)
         for (lx, ly), (rx, ry) in zip(left[2:-1:2], right[2:-1:2]):
             end = rng.uniform(0.45, 1)
             ledge = [(lx + (rx - lx) * end * i / 4, ly + rng.uniform(0, 7) + 6 * (0 < i < 4)) for i in range(5)]
-            p.flat(polygon(ledge + [(px - 4, py + rng.uniform(4, 11)) for px, py in ledge[-2::-1]]), darker(colour, 0.55), 0.36)
+            p.flat(polygon(ledge + [(px - 4, py + rng.uniform(4, 11)) for px, py in ledge[-2::-1]]),
+                   darker(colour, 0.55), 0.36)
             p.line(polyline((px, py - 1) for px, py in ledge), lighter(colour, 0.45), 1.6, 0.7)
             cx, cy = rng.choice(ledge[1:4])
             p.line(polyline([(cx, cy + 4), (cx + 4, cy + h * 0.07), (cx - 2, cy + h * 0.12), (cx + 2, cy + h * 0.19)]),
                    darker(colour, 0.5), 1.3, 0.6)
     x0, x1, top = left[-1][0] - 4, right[-1][0] + 4, y - h
     if cap:
-        hem = [(x1 + (x0 - x1) * i / 12, top + (rng.uniform(13, 30) if i % 2 else rng.uniform(6, 12)), 0.5) for i in range(13)]
+        hem = [(x1 + (x0 - x1) * i / 12, top + (rng.uniform(13, 30) if i % 2 else rng.uniform(6, 12)), 0.5)
+               for i in range(13)]
         p.solid(blob([(x0 + 4, top - 8), (x, top - 15), (x1 - 4, top - 8)] + hem), cap, 1.2, 5, edge=darker(cap, 0.45))
     else:
-        p.flat(polygon([left[-1], (x, top - 7), right[-1], (x + w * 0.3, top + 12), (x - w * 0.4, top + 10)], 4), lighter(colour, 0.36))
+        p.flat(polygon([left[-1], (x, top - 7), right[-1], (x + w * 0.3, top + 12), (x - w * 0.4, top + 10)], 4),
+               lighter(colour, 0.36))
 
 
 @prop(175, 300)
@@ -200,7 +215,8 @@ def floating_isle(p, rng, green="#7CC455", colour="#A07C66", falls=False):
         p.flat(polygon([(x + w * 0.2, 4), (x + w, 4), (x + w * 0.72, h * 0.42), (x + w * 0.3, h * 0.68), tip,
                         (knee[0] - w * 0.3, knee[1])], 7), darker(colour, 0.6), 0.35)
         p.line(f"M{x - w * 0.76:.0f} {h * 0.34:.0f}q{w * 0.5:.0f} 12 {w:.0f} 6", darker(colour, 0.45), 2, 0.6)
-    p.flat("".join(leaf(x, 20, rng.uniform(40, 100), 90, 0.07) for x in (-130, -118, -60, 20, 30, 112)), darker(green, 0.3))
+    p.flat("".join(leaf(x, 20, rng.uniform(40, 100), 90, 0.07) for x in (-130, -118, -60, 20, 30, 112)),
+           darker(green, 0.3))
     hem = [(165 - i * 27.5, 14 + 26 * (1 - (i / 6 - 1) ** 2) + i % 2 * 11) for i in range(13)]
     p.solid(blob([(-172, -4), (-100, -28), (0, -35), (100, -28), (172, -4)] + hem), green, 2, 13)
     if falls:
@@ -210,7 +226,8 @@ def floating_isle(p, rng, green="#7CC455", colour="#A07C66", falls=False):
 
 @prop(240, 150)
 def cloud(p, rng, colour=WHITE, shade="#C5D8F2"):
-    heaps = [(rng.uniform(-50, 30), -84, 66), (-96, -52, 54), (78, -58, 58), (-160, -24, 40), (152, -26, 44), (-34, -34, 62),
+    heaps = [(rng.uniform(-50, 30), -84, 66), (-96, -52, 54), (78, -58, 58), (-160, -24, 40), (152, -26, 44),
+             (-34, -34, 62),
              (52, -24, 52)]
     p.flat(pebble(rng, 0, -6, 232, 17, 10, 0.06), shade)
     for x, y, r in heaps:
@@ -229,7 +246,8 @@ def geyser(p, rng, colour="#C9B79A", spout=True):
     for i in range(7 if spout else 4):
         p.glow(rng.uniform(-30, 40), -56 - i * 36, 46 + i * 7, shining("#EAF8FF"), 0.4)
     if spout:
-        p.flat("".join(leaf(0, -24, length, -90 + a, 0.075) for a, length in ((0, 260), (-7, 200), (7, 210), (-20, 90), (22, 100))),
+        p.flat("".join(leaf(0, -24, length, -90 + a, 0.075)
+                       for a, length in ((0, 260), (-7, 200), (7, 210), (-20, 90), (22, 100))),
                p.linear([shining(WHITE), shining("#A6ECF2")]), 0.9)
         for x, y, r in ((-30, -232, 26), (32, -240, 28), (0, -268, 34)):
             p.flat(puff(rng, x, y, r, r * 0.7, 8), p.linear([shining(WHITE), shining("#BFE6F2")]), 0.92)

@@ -27,7 +27,8 @@ def trunk(p, rng, height, width, bark=WOOD):
     p.solid(blob([(-w * 2.1, 3, 0), (-w * 1.05, -height * 0.16), (lean - w * 0.8, -height * 0.55),
                   (lean - w * 2.8, -height, 0), (lean - w * 1.6, -height * 1.04, 0), (lean, -height * 0.76, 0),
                   (lean + w * 1.7, -height * 1.06, 0), (lean + w * 2.7, -height, 0), (lean + w * 0.85, -height * 0.52),
-                  (w * 1.1, -height * 0.15), (w * 2.2, 4, 0), (w * 0.7, 2), (0, 9), (-w * 0.7, 2)]), bark, depth=w * 0.7)
+                  (w * 1.1, -height * 0.15), (w * 2.2, 4, 0), (w * 0.7, 2), (0, 9), (-w * 0.7, 2)]), bark,
+            depth=w * 0.7)
     p.line(curve([(-w * 0.4, -6), (-w * 0.2, -height * 0.25), (lean - w * 0.2, -height * 0.5)]),
            darker(bark, 0.35), 2, 0.7)
 
@@ -58,22 +59,30 @@ def birch(p, rng, colour="#9CC34A"):
 def willow(p, rng, colour="#86B84A"):
     """A dome of long hanging fronds."""
     p.shadow(16, 2, 135, 30, 0.35)
-    strands = "".join(leaf(x, -200, rng.uniform(130, 170), 90 - x * 0.08, 0.13) for x in range(-100, 101, 16))
-    p.flat(strands, darker(colour, 0.42))
-    trunk(p, rng, 170, 36)
-    for cx, cy, r in ((-84, -186, 48), (84, -190, 48), (-44, -226, 52), (48, -230, 52), (0, -252, 50)):
-        hem = []
+    def hang(cx, cy, r, drop, shade):
+        """One bough: a cap of leaves, with strands that spill over it and fall."""
+        green, strands = darker(colour, shade), ""
         for i in range(9):
-            x = cx * 1.12 + r * (1 - i / 4)
-            drop = (140 if abs(cx) > 60 else 96) * rng.uniform(0.8, 1.1)
-            hem.append((x, cy + drop * (0.55 if i % 2 else 1), 0))
-        shape = blob([(cx - r * 0.85, cy), (cx - r * 0.3, cy - r * 0.72), (cx + r * 0.4, cy - r * 0.68),
-                      (cx + r * 0.9, cy)] + hem)
-        p.line(shape, darker(colour, 0.5), 4)
-        p.flat(shape, p.linear([lighter(colour, 0.38), colour, darker(colour, 0.24)], (0.3, 0), (0.6, 1)))
-        for paint, top in ((darker(colour, 0.2), 10), (lighter(colour, 0.42), -24)):
-            p.flat("".join(leaf(cx + dx, cy + top + rng.uniform(0, 24), rng.uniform(26, 44), 90 - dx * 0.4, 0.12)
-                           for dx in range(-32, 33, 13)), paint)
+            side = i / 4 - 1
+            length = drop * rng.uniform(0.7, 1.08)
+            for step in range(int(length / 11)):
+                x, y = cx + side * r * (1.08 - 0.3 * 0.6 ** step) + step * cx / 110, cy - 8 + step * 11 + rng.uniform(-2, 2)
+                strands += leaf(x, y, 19, 90 + (15 if step % 2 else -15), 0.24)
+        cap = puff(rng, cx, cy - 8, r * 0.92, r * 0.56, 12)
+        p.line(cap + strands, darker(colour, 0.5), 2.4)
+        paint = p.fixed_linear([lighter(green, 0.36), green, darker(green, 0.16)], (cx - r / 2, cy - r * 0.6),
+                               (cx, cy + drop))
+        p.flat(strands, paint)
+        p.flat(cap, paint)
+        p.flat("".join(leaf(cx + dx, cy - r * 0.42 + abs(dx) * 0.3 + rng.uniform(0, 26), 20, 90 - dx * 0.9, 0.2)
+                       for dx in range(-32, 33, 6)), lighter(green, 0.45), 0.85)
+
+    for cx in (-48, 50):
+        hang(cx, -190, 52, 140, 0.36)
+    trunk(p, rng, 170, 36)
+    for cx, cy, r, drop in ((-92, -184, 40, 140), (92, -188, 40, 136), (-50, -230, 46, 104), (54, -232, 46, 98),
+                            (0, -260, 48, 92)):
+        hang(cx + rng.uniform(-5, 5), cy + rng.uniform(-6, 6), r, drop, 0.08 if cx > 0 else 0)
 
 
 @prop(105, 340)
@@ -136,7 +145,8 @@ def snag(p, rng, bark="#6A5546", moss=None):
         if forks < 3:
             tips.append(points[2])
         for side in (-1, 1) if forks else ():
-            grow(*points[-1], length * rng.uniform(0.58, 0.78), heading + side * rng.uniform(22, 44), width * 0.58, forks - 1)
+            grow(*points[-1], length * rng.uniform(0.58, 0.78), heading + side * rng.uniform(22, 44), width * 0.58,
+                 forks - 1)
 
     grow(0, -16, 104, -90, 36, 4)
     limbs += [taper([(x, y), (x * 0.4, y - 12), (0, -44)], [2, 15, 22]) for x, y in ((-46, 2), (46, 3), (8, 12))]
@@ -145,7 +155,8 @@ def snag(p, rng, bark="#6A5546", moss=None):
     p.flat(wood, p.linear([lighter(bark, 0.2), darker(bark, 0.12)], (0.3, 0), (0.6, 1)))
     with p.group(clip=wood):
         for shade, start in ((darker(bark, 0.45), -14), (lighter(bark, 0.25), -17)):
-            p.line("".join(f"M{x * 1.7:.0f} 4C{x * 0.3:.0f} -30 {x + 8} -60 {x} {-rng.randint(80, 125)}" for x in range(start, 20, 9)),
+            p.line("".join(f"M{x * 1.7:.0f} 4C{x * 0.3:.0f} -30 {x + 8} -60 {x} {-rng.randint(80, 125)}"
+                           for x in range(start, 20, 9)),
                    shade, 1.3, 0.6)
     if moss:
         p.flat("".join(leaf(x + dx, y, rng.uniform(18, 60), 90, 0.08) for x, y in tips[::2] for dx in (-3, 0, 3)),
