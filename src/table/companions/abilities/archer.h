@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+class Card;
+class GameBoard;
+
+/// The archer shoots a card of the player's choice off the table. Once she is upgraded, the arrow flies on to one or
+/// two more.
+///
+/// She is paid when she starts to aim. The aim ends with a tap on a card, or with a second press on her button, which
+/// gives the stamina back.
+class Archer {
+public:
+    explicit Archer(GameBoard& board) : m_board(board) {}
+
+    /// Whether any card lies clear of other cards and of obstacles.
+    bool HasTarget() const;
+    /// Her bow, the ability object, has just been made.
+    void StartArcherState();
+    void CancelAim();
+    /// The tap that picks the target, which must be uncovered.
+    void ArcherStateClickOnCard(Ref<Card> nearestCard);
+    /// The bow's animation lets go of the string.
+    void CreateArrow();
+
+private:
+    void SetFocusAvalibleCardForArcher(bool state) const;
+    void TakeShot(Ref<Node> bow);
+    void MoveArrowToCards(Ref<Node> arrow, Ref<Card> target, int arrowHeals);
+    Ref<Card> NextCardFromArrow() const;
+    void DestroyArrow(Ref<Node> arrow);
+    /// Fades the bow out, and then ends the use.
+    void PutBowAway(float seconds, bool hasShot);
+
+    GameBoard& m_board;
+    Ref<Card> m_nearestCardtoArcher;
+};
