@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/board/base_board.h"
+#include "core/common/resource_functions.h"
 #include "engine/prelude.h"
 #include "table/game_state.h"
 #include "table/input_locks.h"
@@ -72,11 +73,12 @@ public:
 
     GameState GetState() const { return m_state; }
     void ChangeGameState(GameState state) { m_state = state; }
-    /// A sequence is running during which the scene's buttons ignore presses.
-    bool IsBusy() const;
+    /// Outside play, or in a sequence during which the scene's buttons ignore presses.
+    bool IsBusy() const override;
+    void OnFadeInStarted() override;
 
     /// Fades the table out and deals the same layout again. It takes no heart and stores nothing.
-    void RestartGameBoard();
+    void RestartGameBoard() override;
 
     /// The owner of everything that a restart cancels: `Tween::Move(...).While(board.attempt())`.
     Ref<Node> attempt() const { return m_attempt; }
@@ -88,7 +90,7 @@ public:
     /// Makes a button of the scene call `action`, but only in play and while no dialog is open.
     void Wire(Ref<Button> button, Tween::Call action);
 
-    Sprite GetImageByName(std::string_view sprName) const override;
+    Sprite GetImageByName(std::string_view sprName) override;
 
 private:
     void Load(const Properties& properties) override;
@@ -99,8 +101,9 @@ private:
 
     void ChooseLevel();
     void InitPlayedLevelInfo() const;
-    void InitButtons();
-    void DealTable();
+    void InitInterface();
+    void DealTable(bool needHideDeck);
+    void ShiftBackdrop();
     void UpdateState();
 
     void CancelSequences();
@@ -112,6 +115,7 @@ private:
     GameState m_state = GameState::NONE;
     InputLocks m_locks;
     int m_updateCnt = 0;
+    SpritesByName m_gameHudImages;
     Ref<Node> m_attempt;
     std::vector<Ref<Node>> m_spawned;
 

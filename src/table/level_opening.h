@@ -19,6 +19,8 @@ public:
     void StartFlyCards();
 
 private:
+    static constexpr float kWaitAfterDeal = 1;
+
     void SetUpTable();
     void FadeTableBackIn();
     void PutCardsOffScreen();
@@ -28,5 +30,5 @@ private:
     bool m_needOpenUpperCards = true;  // the first frame's set-up is due
     bool m_isRestart = false;
     bool m_needStartFlyCards = false;  // the cards lie off screen
-    float m_timeToPlayState = 1;
+    float m_timeToPlayState = kWaitAfterDeal;
 };

@@ -4,13 +4,13 @@
 
 class GameBoard;
 
-/// What surrounds the table: the backdrop, the two bars and the frame.
+/// What surrounds the table: the backdrop and the two bars.
 class TableHud {
 public:
     explicit TableHud(GameBoard& board) : m_board(board) {}
     void Load(const Properties& properties);
 
-    /// Fits the bars to the canvas, and hides the bottom one until the deal.
+    /// Fits the bars to the canvas, and hides them until the deal.
     void InitBars();
     /// Shows the location's picture, and dims it once the player has had a look.
     void InitBackgroud();
@@ -22,13 +22,12 @@ public:
 
     /// The bottom bar.
     Ref<Node> GameHud() const { return m_gameHud; }
-    Ref<Node> GameHudTop() const { return m_gameHudTop; }
+    Ref<Node> GameHudTop() const;
 
 private:
     std::string BackgroundName() const;
 
     GameBoard& m_board;
     Ref<Node> m_gameHud;
-    Ref<Node> m_gameHudTop;
     bool m_hudWasShown = false;
 };

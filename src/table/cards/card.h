@@ -126,6 +126,7 @@ private:
     Tween m_openEnd;
     float m_cardColor = -1;  // the grey level last asked for
     Tween m_tint;
+    Tween m_wiggle;
     Tween m_shake;
     float m_shakeStartX = 0;
 

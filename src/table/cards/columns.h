@@ -27,6 +27,7 @@ public:
 private:
     /// Everything that can join a column, in the order it is tried.
     std::vector<Ref<Node>> TableObjects() const;
+    void OnColumnEmptied(Ref<Node> lastCard);
 
     GameBoard& m_board;
     std::vector<Column> m_cardsByColumns;

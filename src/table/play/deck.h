@@ -51,7 +51,6 @@ public:
 
 private:
     void ShufflePlayerDeck();
-    void PlayDrawSound();
     Ref<Card> LiftTopCard(DrawOptions options);
     std::string ChooseDrawnName(Ref<Card> card, DrawOptions options);
     void CountDraw();

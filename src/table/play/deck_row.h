@@ -26,6 +26,8 @@ public:
     Ref<Card> TopCard() const;
     /// Puts one more back on top.
     Ref<Card> AddCard(Vec2 localPosition);
+    /// Gives the top card, or with `needCopy` one like it, lifted above the table and ready to turn onto the pile.
+    Ref<Card> LiftCard(bool needCopy);
 
     bool Contains(Vec2 worldPoint) const;
     /// Presses below this height in the world never reach the table.
@@ -47,6 +49,7 @@ public:
     void SetDeckCardPrevPos();
 
     /// The wizard's last gift: the next card's face shows through its back.
+    static bool ShowsNextCard();
     void MakeTransparentLastCard();
     void DestroyCardHelper();
 

@@ -41,6 +41,7 @@ private:
     void OnEndHand();
     Ref<Card> AddCardToDeck(Vec2 localPosition, bool needTrueCard);
     void OnCardRisen(Ref<Card> card);
+    void OnDeckToppedUp();
     void ShowPrice(int coins);
     void RefillStamina();
 

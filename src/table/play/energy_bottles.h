@@ -9,7 +9,7 @@ class EnergyBottles {
 public:
     explicit EnergyBottles(GameBoard& board) : m_board(board) {}
 
-    /// Draws for a bottle at that place of the table. Its stamina is the player's at once.
+    /// Draws for a bottle at that place in the world. Its stamina is the player's at once.
     void CheckNeedSpawnResources(Vec2 position);
     /// Flies the last bottle found to the top bar, which then shows its stamina.
     void EnergyBottleMoveToMana();

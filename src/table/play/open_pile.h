@@ -51,6 +51,8 @@ public:
 
 private:
     void Show(const std::string& cardName);
+    Ref<Card> StopLastFlight();
+    Ref<Card> CreateCardOnPile(const std::string& cardName) const;
 
     GameBoard& m_board;
     Ref<Card> m_openedCardObj;

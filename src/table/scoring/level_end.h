@@ -31,6 +31,7 @@ private:
     void StartFinalCarusel();
     void TurnCaruselCard(Ref<Card> card, bool isFirst);
     void CalcFinalScores();
+    void UpdatePlayedLevelInfo(int newStars) const;
     void StoreResult(int newStars);
     void CheckNeedRateDialog(int savedStars) const;
     void OpenEndDialog();

@@ -1,0 +1,24 @@
+#include "table/fades.h"
+
+Tween FadeIn(Ref<Node> node, float seconds) {
+    Tween::CancelAllOf(node);
+    if (!node->IsActive()) {
+        node->SetAlpha(0);
+        node->SetActive(true);
+    }
+    return Tween::Alpha(node, 1, seconds);
+}
+
+void FadeOut(Ref<Node> node, float seconds) {
+    Tween::CancelAllOf(node);
+    if (node->IsActive()) {
+        Tween::Alpha(node, 0, seconds).OnComplete([node] { node->SetActive(false); });
+    }
+}
+
+void FadeThrough(Ref<Node> node, float seconds, Tween::Call change) {
+    Tween::Alpha(node, 0, seconds).OnComplete([node, seconds, change = std::move(change)] {
+        change();
+        Tween::Alpha(node, 1, seconds);
+    });
+}

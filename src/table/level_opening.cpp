@@ -1,0 +1,102 @@
+#include "table/level_opening.h"
+
+#include "core/core.h"
+#include "table/cards/card.h"
+#include "table/cards/card_flight.h"
+#include "table/cards/columns.h"
+#include "table/cards/table_cards.h"
+#include "table/game_board.h"
+#include "table/play/deck.h"
+#include "table/play/deck_row.h"
+#include "table/table_hud.h"
+
+namespace {
+
+constexpr float kFadeInTime = 0.5f;
+
+}  // namespace
+
+void LevelOpening::Reset() {
+    m_needOpenUpperCards = true;
+    m_isRestart = true;
+    m_needStartFlyCards = false;
+    m_timeToPlayState = kWaitAfterDeal;
+}
+
+// The first frame
+
+void LevelOpening::UpdateCardPhysxState() {
+    if (!m_needOpenUpperCards) {
+        return;
+    }
+    m_needOpenUpperCards = false;
+    SetUpTable();
+    if (m_isRestart) {
+        FadeTableBackIn();
+        m_board.ChangeGameState(GameState::START_FLY_STATE);
+    } else {
+        App().fade().m_needDownFade = true;
+    }
+}
+
+void LevelOpening::SetUpTable() {
+    m_board.cards().OpenUpperCards({.needSkipOnFly = true, .needSkipLockTimeCard = true});
+    m_board.columns().BuildCardColumns();
+}
+
+void LevelOpening::FadeTableBackIn() {
+    Tween::Alpha(m_board.m_cardsLayer, 1, kFadeInTime);
+    Tween::Alpha(m_board.deckRow().DeckObj(), 1, kFadeInTime).While(m_board.attempt()).OnComplete([this] {
+        m_board.deck().DrawOpeningCard();
+    });
+}
+
+// The opening dialogs and the deal
+
+void LevelOpening::UpdateStartFlyState() {
+    if (!m_needStartFlyCards) {
+        PutCardsOffScreen();
+        CheckNeedCreateUserDialog();
+        return;
+    }
+    if (App().dialogs().GetDialogsCount() > 0) {
+        return;
+    }
+    PlaySound("start_board");
+    StartFlyCards();
+    m_board.hud().ShowGameHud();
+}
+
+void LevelOpening::PutCardsOffScreen() {
+    for (const Ref<Card> card : m_board.cards().AllCards()) {
+        PutOffScreen(card);
+    }
+    m_needStartFlyCards = true;
+}
+
+void LevelOpening::CheckNeedCreateUserDialog() {
+    if (Profile().IsNeedStartCreateUserDlg()) {
+        m_board.StartDialog("CreateUserDialog", {.needFullShow = false});
+    }
+}
+
+void LevelOpening::StartFlyCards() {
+    m_needStartFlyCards = false;
+    m_board.ChangeGameState(GameState::IS_ON_FLY_STATE);
+    int idx = 0;
+    for (const Ref<Card> card : m_board.cards().AllCards()) {
+        DealIn(card, idx++);
+    }
+}
+
+// The landing
+
+void LevelOpening::UpdateIsOnFlyState() {
+    if (m_board.cards().IsAnyCardFlying()) {
+        return;
+    }
+    m_timeToPlayState -= Time::Delta();
+    if (m_timeToPlayState <= 0) {
+        m_board.ChangeGameState(GameState::PLAY);
+    }
+}

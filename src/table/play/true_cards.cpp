@@ -1,0 +1,79 @@
+#include "table/play/true_cards.h"
+
+#include "core/core.h"
+#include "core/expected_assertions.h"
+#include "table/cards/card.h"
+#include "table/cards/card_names.h"
+#include "table/cards/table_cards.h"
+#include "table/game_board.h"
+#include "table/play/open_pile.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Every tenth attempt of a scene keeps its suit, even if the table shows the same card.
+constexpr int kMaxAttempts = 10;
+
+std::string RankAbove(std::string_view cardName) {
+    const std::string_view rank = RankOf(cardName);
+    return rank == kJoker ? ToString(engine::EngineRandom().Range(2, 11)) : std::string(NextRank(rank));
+}
+
+}  // namespace
+
+std::string TrueCards::GetTrueCardImageName(std::string_view cardName, Options options) {
+    const std::vector<Ref<Card>> candidates = Candidates(options);
+    if (!myassert(!candidates.empty(), ExpectedAssertion::NoCardToFit)) {
+        return CommonFunctions::GetRandomCardImgName();
+    }
+    if (cardName.empty()) {
+        cardName = candidates[Globals.gRand.Next(static_cast<int>(candidates.size()))]->Name();
+    }
+    const std::string rank = RankAbove(cardName);
+    if (!myassert(!rank.empty(), Format("\"{0}\" has no rank", cardName))) {
+        return CommonFunctions::GetRandomCardImgName();
+    }
+    return WithUnusedSuit(rank, candidates);
+}
+
+std::vector<Ref<Card>> TrueCards::Candidates(Options options) const {
+    if (!options.needCheckByFlag) {
+        return m_board.cards().GetUpperCards({.needLockedCards = !options.needSkipLockedCard, .needSwampCard = true});
+    }
+    std::vector<Ref<Card>> marked = m_board.cards().AllCards();
+    std::erase_if(marked, [](Ref<Card> card) { return !card->m_upperCard; });
+    return marked;
+}
+
+std::string TrueCards::WithUnusedSuit(std::string_view rank, const std::vector<Ref<Card>>& candidates) {
+    while (true) {
+        std::string name = CardName(rank, kSuits[Globals.gRand.Next(static_cast<int>(kSuits.size()))]);
+        m_tryForceCardNameCount = (m_tryForceCardNameCount + 1) % kMaxAttempts;
+        if (m_tryForceCardNameCount == 0 ||
+            std::ranges::none_of(candidates, [&](Ref<Card> card) { return card->Name() == name; })) {
+            return name;
+        }
+    }
+}
+
+std::string TrueCards::GetTrueCardNameToOpen() {
+    const std::string target = m_board.pile().NameToFit();
+    return target.empty() ? "" : GetTrueCardImageName(target);
+}
+
+std::string TrueCards::SetTrueDeckCardForTutor() {
+    const LevelId& level = m_board.level();
+    const bool tutorialIsDue = level.m_handId == 1 && Profile().GetIntFlagByName("last_tutor_turn") < level.m_turnId &&
+                               Profile().GetLevelResult(level.m_turnId, level.m_handId) == 0;
+    if (!tutorialIsDue) {
+        return "";
+    }
+    return level.m_turnId == 1 ? "7_clubs" : "";
+}
+
+bool TrueCards::CheckAvalibleCardInDeck(std::string_view cardName) const {
+    return std::ranges::any_of(
+        m_board.cards().GetUpperCards({.needSwampCard = true, .needSkipOnOpen = true}),
+        [cardName](Ref<Card> card) { return card->m_opened && !card->m_onFly && CardsFit(card->Name(), cardName); });
+}
