@@ -1,0 +1,44 @@
+#include "harness/auto_player.h"
+#include "harness/harness.h"
+#include "harness/levels.h"
+#include "harness/script.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+std::string Level(Harness& game, const Arguments& arguments) {
+    EnterLevel(game, static_cast<int>(arguments.Number(0)), static_cast<int>(arguments.Number(1)));
+    return {};
+}
+
+AutoPlayer::Options ReadOptions(const Arguments& arguments) {
+    AutoPlayer::Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments.Word(i) == "hasty") {
+            options.hasty = true;
+        } else if (arguments.Word(i) == "top-up") {
+            options.topUp = true;
+        } else {
+            throw HarnessError("autoplay knows no \"" + arguments.Word(i) + "\"");
+        }
+    }
+    return options;
+}
+
+std::string Autoplay(Harness& game, const Arguments& arguments) {
+    const AutoPlayer::Result result = AutoPlayer(game, ReadOptions(arguments)).PlayLevel();
+    if (!result.finished) {
+        throw HarnessError("the level did not come to its end");
+    }
+    const nlohmann::ordered_json answer = {
+        {"stars", result.stars}, {"cleared", result.cleared}, {"cardsLeft", result.cardsLeft}, {"draws", result.draws}};
+    return answer.dump();
+}
+
+const bool kRegistered = RegisterCommands({
+    {"level", "TURN HAND: enters that level, and waits until it wants the player", 2, &Level},
+    {"autoplay", "[hasty] [top-up]: a sensible player finishes the level, up to its closing dialog", 2, &Autoplay},
+});
+
+}  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+class Harness;
+
+/// Opens a level at once, from wherever the game is, without taking a heart. The profile is brought as far as that
+/// needs: the first-run dialog counts as done and, for any other level, the very first one as won.
+void LoadLevel(Harness& game, int turnId, int handId);
+
+/// `LoadLevel`, and then time until the player is wanted: the cards can be played, or a dialog is open. Throws
+/// `HarnessError` when neither happens.
+void EnterLevel(Harness& game, int turnId, int handId);
