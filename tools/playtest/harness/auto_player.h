@@ -18,7 +18,7 @@ public:
     struct Options {
         bool hasty = false;  // taps every other frame, without waiting for cards to turn or land
         bool topUp = false;  // is given more cards whenever the deck runs out
-        float timeoutSeconds = 900;
+        double timeoutSeconds = 900;
     };
 
     struct Result {
