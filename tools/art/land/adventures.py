@@ -96,8 +96,8 @@ def draw_adventures():
         chart = box(MARGIN, MARGIN, WIDTH - 2 * MARGIN, HEIGHT - 2 * MARGIN, 18)
         with sheet.group(clip=chart):
             Painter(country).paint(sheet, 0, WIDTH)
-            sheet.raw(f'<path d="{curve(road[:-4:3])}" fill="none" stroke="{mix(HEART, region.road, 0.2)}" stroke-width="6" '
-                      'stroke-dasharray="12 18"/>')
+            sheet.raw(f'<path d="{curve(road[:-4:3])}" fill="none" stroke="{mix(HEART, region.road, 0.2)}" '
+                      'stroke-width="6" stroke-dasharray="12 18"/>')
             x, y = CHEST
             sheet.line(f"M{x - 26} {y - 14}l52 42m0 -42l-52 42", HEART, 13)
             sheet.place(ship(), *HARBOUR, 0.46, flip=True)

@@ -4,9 +4,9 @@ from ink import WHITE
 from .props import (SNOW, arch, balloon, bee, birch, birds, boulder, broad_leaves, bush, cactus, citadel, cloud,
                     columns, coral, cottage, crag, crystal, dome_house, dune, fence, fern, fir, fish, flamingo,
                     floating_isle, flowers, frog, geyser, giant_flower, grass, great_tree, hive, jellyfish, kelp,
-                    lantern, lighthouse, lily, log, menhir, mountain, mushroom, oak, palm, pyramid, reeds, sheep, ship,
-                    snag, sponge, starfish, stilt_hut, temple, tent, thorns, tower, volcano, waterfall, willow,
-                    windmill)
+                    lantern, lighthouse, lily, log, menhir, mountain, mushroom, oak, orchid, palm, pyramid, reeds,
+                    sheep, ship, snag, sponge, starfish, stilt_hut, temple, tent, thorns, tower, volcano, waterfall,
+                    willow, windmill)
 from .sheet import kinds
 from .vista import ACROSS, Skyline
 
@@ -171,13 +171,13 @@ def cinder_peak(v):
     v.put(volcano(), 1400, 700, 1.6, 0.12)
     v.mist(700, 80, 0.75, "#FF9A4A")
     v.scatter(kinds(crag, "#5A4048"), 5, (0, 640), (710, 730), (0.5, 0.9), 0.42)
-    v.hill((690, 715, 730, 720, 705, 690), "#84484A", "#3E2A38", 340, 40)
+    v.hill((690, 715, 730, 720, 705, 690), "#B05C4C", "#58384A", 340, 40)
     v.cracks(730, "#FF8A32", 2.2, 0.55, True)
     v.glow(1300, 900, 640, "#FF7A22", 0.4, 220)
     v.trail([(1420, 708, 20), (1290, 750, 48), (1430, 810, 66), (1380, 890, 100), (1140, 980, 140), (1180, 1120, 240)],
             ["#FFE06A", "#FF9A2A", "#F2581E"], "#B8301E", "#FFF0A0")
-    v.put(crag("#5C424C", seed=1), 130, 900, 2.3)
-    v.put(snag("#4A343A"), 420, 900, 1.45)
+    v.put(crag("#7C545C", seed=1), 130, 900, 2.3)
+    v.put(snag("#4A343A"), 500, 900, 1.45)
     v.put(crystal("#FF8A3A"), 290, 1000, 0.9)
     v.scatter(kinds(boulder, "#604650"), 7, (450, 1920), (790, 1000), (0.25, 0.6))
     v.put(crystal("#FF8A3A", seed=1), 1690, 960, 1.1)
@@ -289,9 +289,9 @@ def orchid_jungle(v):
     v.rays(900, 60, (58, 74, 88, 104, 120), opacity=0.26)
     v.put(great_tree("#2F9058", "#6A5234", "#58B04C", seed=1), 110, 1020, 1.02)
     v.put(great_tree("#288458", "#5E4A30", "#58B04C", seed=2), 1890, 1000, 1, flip=True)
-    for colour, x, y, scale in (("#F070C0", 330, 1070, 0.85), ("#FFA04A", 1590, 1080, 0.7),
-                                ("#C88CF8", 1720, 1050, 0.95)):
-        v.put(giant_flower(colour, "#FFE27A"), x, y, scale, flip=x > 960)
+    for colour, x, y, scale in (("#F070C0", 270, 1040, 1.7), ("#FFA04A", 1560, 1070, 1.1),
+                                ("#C88CF8", 1750, 1030, 1.6)):
+        v.put(orchid(colour), x, y, scale, flip=x > 960)
     v.flank(kinds(broad_leaves), 3, (1080, 1120), (1.3, 1.7), -0.15)
     v.motes(34, "#F8FFA8", 3.4)
     v.vignette("#0E3C30", 0.4)

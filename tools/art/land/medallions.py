@@ -3,18 +3,17 @@ import random
 
 from ink import GOLD, blob, box, darker, ellipse, lighter, mix, polar, star, write_asset
 
-from .props import (SNOW, balloon, birch, broad_leaves, cactus, citadel, cloud, columns, coral, crag, crystal,
-                    dome_house, fern, fir, flamingo, floating_isle, geyser, giant_flower, hive, kelp, lighthouse,
-                    menhir, oak, palm, pyramid, reeds, snag, stilt_hut, temple, tower, volcano, waterfall, willow,
-                    windmill)
+from .props import (SNOW, balloon, birch, cactus, citadel, cloud, columns, coral, crag, crystal, dome_house, fern, fir,
+                    flamingo, floating_isle, geyser, giant_flower, hive, kelp, lighthouse, menhir, oak, orchid, palm,
+                    pyramid, reeds, snag, stilt_hut, temple, tower, volcano, waterfall, willow, windmill)
 from .regions import AUTUMN, BLOSSOM, CABIN, GLOWCAPS, RED_HOUSE, REGIONS
 from .shapes import leaf, pebble
 from .sheet import Light, Sheet
 
-SIZE = 360
+SIZE = 360  # the square they are drawn on
 CENTRE = SIZE / 2
 WINDOW = 158
-TEMPLATE_SIZE = 230  # the dialog enlarges it by 1.4
+NATIVE_SIZE = 230  # the dialog enlarges it by 1.4
 SKYLESS = (11, 16)  # the cavern and the sea bed
 
 # The sky's top and bottom, the sight and its scale, and the props to its left and right.
@@ -28,7 +27,7 @@ VIEWS = (
     ("#88A4E4", "#FFE4DC", crystal("#F490BC"), 1, crag("#8CD0F0", SNOW), crystal("#9CDCF6")),
     ("#48A8EC", "#FFF8D4", windmill(), 0.58, giant_flower(), giant_flower("#F2708F", "#F2C23B")),
     ("#1C2C6C", "#5CE0B8", geyser("#9CA4B8"), 0.72, fir("#28606C", True), menhir("#7C88A8", cap=SNOW)),
-    ("#58B490", "#F4F8BC", temple(), 0.62, palm(), broad_leaves()),
+    ("#58B490", "#F4F8BC", temple(), 0.62, orchid(), palm()),
     ("#38388A", "#8CD8F4", crystal(), 1.05, crystal("#A88CF8"), crystal("#F49CE0")),
     ("#38A8EC", "#FFF0DC", lighthouse(), 0.58, palm(), flamingo()),
     ("#4C8CE4", "#FFE0DC", tower(), 0.46, BLOSSOM, balloon()),
@@ -63,7 +62,8 @@ def _ring(sheet):
 
 def draw_medallions():
     for number, (region, (zenith, horizon, sight, scale, left, right)) in enumerate(zip(REGIONS, VIEWS), 1):
-        sheet, rng = Sheet(SIZE, SIZE), random.Random(number)
+        sheet, rng = Sheet(NATIVE_SIZE, NATIVE_SIZE), random.Random(number)
+        sheet.raw(f'<g transform="scale({NATIVE_SIZE / SIZE:.4f})">')
         with sheet.group(clip=ellipse(CENTRE, CENTRE, WINDOW)):
             sheet.flat(box(0, 0, SIZE, SIZE), sheet.linear([(0.05, zenith), (0.62, horizon)]))
             sheet.glow(150, 130, 150, lighter(horizon, 0.5), 0.6)
@@ -83,6 +83,6 @@ def draw_medallions():
                     what, size = rng.choice(region.litter)
                     sheet.place(what, x, y, size * 1.2)
         _ring(sheet)
+        sheet.raw("</g>")
         sheet.save(f"loc_icons/back_{number}")
-        write_asset(f"prefabs/loc_icons/back_{number}.xml",
-                    f'<image sprite="loc_icons/back_{number}" size="{TEMPLATE_SIZE} {TEMPLATE_SIZE}"/>\n')
+        write_asset(f"prefabs/loc_icons/back_{number}.xml", f'<image sprite="loc_icons/back_{number}"/>\n')

@@ -23,7 +23,8 @@ class Painter:
         self._rng = random.Random(country.seed)
         self._ragged = Noise(country.seed, 260)
         self._shallows = [country.land.outlines(level) for level in (-64, -30, -9)]
-        self._land, self._turf, self._wood = country.land.outlines(), country.turf.outlines(), country.wood.outlines(-14)
+        self._land, self._turf = country.land.outlines(), country.turf.outlines()
+        self._wood = country.wood.outlines(-14)
         self._patches = [country.patch.outlines(level) for level in (6, 32)]
         self._terraces = [country.high.outlines(level) for level in (0, UPPER_TERRACE)]
         self._banks = self._facets(self._land, BANK)

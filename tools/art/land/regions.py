@@ -9,8 +9,8 @@ from ink import WHITE
 from .props import (SNOW, arch, balloon, bee, birch, birds, boulder, broad_leaves, bubbles, bush, cactus, cloud,
                     columns, coral, cottage, crag, crystal, dome_house, dune, fence, fern, field_of, fir, fish,
                     flamingo, floating_isle, flowers, frog, geyser, giant_flower, grass, hive, jellyfish, kelp, lantern,
-                    lighthouse, lily, log, menhir, mountain, mushroom, oak, palm, pyramid, reeds, ribs, sheep, ship,
-                    snag, sponge, starfish, stilt_hut, temple, tent, thorns, tower, volcano, waterfall, willow,
+                    lighthouse, lily, log, menhir, mountain, mushroom, oak, orchid, palm, pyramid, reeds, ribs, sheep,
+                    ship, snag, sponge, starfish, stilt_hut, temple, tent, thorns, tower, volcano, waterfall, willow,
                     windmill)
 from .sheet import kinds
 
@@ -89,7 +89,8 @@ BLOSSOM = oak("#EBA8C0")
 
 REGIONS = (
     Region(10, "#94C850", "#B8DC64", "#9C7448", "#4CB4DC", "#ECD298",
-           woods=some(0.43, oak, count=3) + some(0.42, oak, "#88B83C", count=1) + some(0.4, fir, "#3C8C58", count=1)
+           woods=some(0.43, oak, count=3) + some(0.42, oak, "#88B83C", count=1)
+           + some(0.4, fir, "#3C8C58", count=1)
            + some(0.4, birch, count=1),
            loners=some(0.5, willow, count=1) + some(0.45, bush, berries="#F6A8C8") + some(0.4, boulder, cap="#7CB848")
            + [(oak(fruit="#E8503C"), 0.42), (log(), 0.36), (sheep(), 0.5)],
@@ -159,10 +160,10 @@ REGIONS = (
            afloat=some(0.36, boulder, "#C4E8F8", SNOW), shore="#E4F4FA", spark="#8CFFD0", dry=0.45, north_sea=210,
            beach=10,
            wooded=-0.6),
-    Region(95, "#58A450", "#7CC058", "#7C6C44", "#34B0A4", "#D4C890",
+    Region(95, "#74B850", "#A4D464", "#7C6C44", "#34B0A4", "#ECDCA4",
            woods=some(0.46, oak, "#2F9058") + some(0.46, palm) + some(0.45, broad_leaves, count=1),
            loners=some(0.4, broad_leaves)
-           + [(giant_flower("#F070C0", "#FFE27A"), 0.3), (columns("#A9AE8A", "#4E9A48"), 0.42)],
+           + [(orchid(), 0.42), (orchid("#FFA04A"), 0.4), (columns("#A9AE8A", "#4E9A48"), 0.42)],
            litter=some(0.26, fern) + blooms("#F070C0", "#FFA04A"),
            sights=[between(arch("#A9AE8A", "#4E9A48"), 0.62, broad_leaves(), 0.5), alone(temple(), 0.85),
                    alone(waterfall("#8C8868", "#3C9C54"), 0.62)],
@@ -196,7 +197,8 @@ REGIONS = (
            + [(balloon(), 0.5), (balloon("#7C58E0"), 0.4), (birds(), 0.6)],
            shore="#90D064", dry=-1.6, hilly=-1, aloft=1, rivers=0, straits=True),
     Region(139, "#3C6498", "#448CA4", "#34306C", "#48C8D4", "#A4A4DC",
-           woods=[(cap, 0.5) for cap in GLOWCAPS] + some(0.44, oak, "#34588C") + some(0.42, fir, "#2C5480", count=1),
+           woods=[(cap, 0.5) for cap in GLOWCAPS] + some(0.44, oak, "#34588C")
+           + some(0.42, fir, "#2C5480", count=1),
            loners=[(cap, 0.3) for cap in GLOWCAPS] + some(0.36, fern, "#34A0A0") + [(lantern("#8CFFEC"), 0.5)],
            litter=[(cap, 0.1) for cap in GLOWCAPS] + some(0.5, grass, "#44A4AC") * 2,
            sights=[between(GLOWCAPS[0], 1.15, GLOWCAPS[1], 0.5),

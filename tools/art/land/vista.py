@@ -159,7 +159,8 @@ class Vista(Sheet):
         """The pillars of a deep forest, rising out of sight."""
         paint = self.fixed_linear([colour, mix(colour, self.haze, 0.6)], (0, 0), (0, foot))
         for i in range(count):
-            x, lean, w = (i + self.rng.random()) * WIDTH / count, self.rng.uniform(-50, 50), width * self.rng.uniform(0.6, 1.2)
+            x, lean = (i + self.rng.random()) * WIDTH / count, self.rng.uniform(-50, 50)
+            w = width * self.rng.uniform(0.6, 1.2)
             self.flat(taper([(x, foot + w), (x + 4, foot - 70), (x + lean * 0.3, foot / 2), (x + lean, -30)],
                             [w * 1.9, w * 1.1, w * 0.9, w * 0.7]), paint)
             self.flat(taper([(x + lean * 0.3, foot * 0.5), (x - lean * 1.4, foot * 0.28), (x - lean * 2.2, -20)],

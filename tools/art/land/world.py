@@ -3,7 +3,7 @@ import itertools
 import math
 import random
 
-from ink import WHITE, box, write_asset
+from ink import box, write_asset
 
 from .country import Country
 from .fields import rounded_course
@@ -84,12 +84,13 @@ def write_chapters(country):
 def draw_cloud_bank():
     """The clouds that close the map: clear on the left, where the last chapter stands, and solid on the right."""
     sheet, rng = Sheet(PART_WIDTH, PART_HEIGHT), random.Random("cloud bank")
-    fog = [(0.2, "#DCD4F4", 0), (0.62, "#DCD4F4", 1), (1, "#E8E4FA", 1)]
+    fog = [(0.16, "#B8A8E0", 0), (0.62, "#B8A8E0", 1), (1, "#D4C8F0", 1)]
     sheet.flat(box(0, 0, PART_WIDTH, PART_HEIGHT), sheet.linear(fog, (0, 0), (1, 0)))
-    clouds = kinds(cloud, WHITE, "#C4BCE8", count=4)
-    for y in range(20, PART_HEIGHT + 120, 62):
-        for x in (620, 410):
-            sheet.place(rng.choice(clouds), x + rng.uniform(-45, 55), y + rng.uniform(-18, 18), rng.uniform(0.62, 0.86))
+    for colours, x, step, scale in ((("#D8CCF4", "#A494D4"), 350, 105, 0.75), (("#F4E8FC", "#B8A8E4"), 500, 130, 1.1),
+                                    (("#FFF8F4", "#D0C0EC"), 690, 165, 1.4)):
+        clouds = kinds(cloud, *colours, count=4)
+        for y in range(50, PART_HEIGHT + 170, step):
+            sheet.place(rng.choice(clouds), x + rng.uniform(-30, 50), y, scale * rng.uniform(0.88, 1.1))
     sheet.save("map/end/cloud_bank")
     write_asset("prefabs/map/clouds.xml", f'<image sprite="map/end/cloud_bank" size="{STRIP} {HEIGHT}"/>\n')
 

@@ -4,7 +4,6 @@ from .buildings import (balloon, cottage, dome_house, fence, field_of, hive, lan
 from .creatures import bee, birds, bubbles, fish, flamingo, frog, jellyfish, sheep
 from .landmarks import arch, citadel, columns, lighthouse, pyramid, ribs, temple, waterfall
 from .plants import (broad_leaves, coral, fern, flowers, giant_flower, grass, kelp, lily, log, mushroom, orchid, reeds,
-                     sponge,
-                     starfish, thorns)
+                     sponge, starfish, thorns)
 from .rocks import boulder, cloud, crag, crystal, dune, floating_isle, geyser, menhir, mountain, volcano
 from .trees import SNOW, birch, bush, cactus, fir, great_tree, oak, palm, snag, willow

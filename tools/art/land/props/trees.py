@@ -66,7 +66,8 @@ def willow(p, rng, colour="#86B84A"):
             side = i / 4 - 1
             length = drop * rng.uniform(0.7, 1.08)
             for step in range(int(length / 11)):
-                x, y = cx + side * r * (1.08 - 0.3 * 0.6 ** step) + step * cx / 110, cy - 8 + step * 11 + rng.uniform(-2, 2)
+                x = cx + side * r * (1.08 - 0.3 * 0.6 ** step) + step * cx / 110
+                y = cy - 8 + step * 11 + rng.uniform(-2, 2)
                 strands += leaf(x, y, 19, 90 + (15 if step % 2 else -15), 0.24)
         cap = puff(rng, cx, cy - 8, r * 0.92, r * 0.56, 12)
         p.line(cap + strands, darker(colour, 0.5), 2.4)
