@@ -59,7 +59,7 @@ void LevelOpening::UpdateStartFlyState() {
         CheckNeedCreateUserDialog();
         return;
     }
-    if (App().dialogs().GetDialogsCount() > 0) {
+    if (App().dialogs().GetDialogsCount() > 0 || m_board.m_sceneLoading) {
         return;
     }
     PlaySound("start_board");
