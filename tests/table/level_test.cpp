@@ -231,7 +231,8 @@ TEST_F(TheFirstLevel, IsWonFromAnEmptyProfileAndStaysWon) {
 }
 
 TEST_F(TheFirstLevel, KeepsTheDeckShutUntilNoMoveIsLeftAndTopsHeartsUp) {
-    Deal(Apart({"8_hearts", "9_hearts", "3_clubs"}), ProfileBuilder().SeenEverything().Hearts(1), 1, 1);
+    Deal(Apart({"8_hearts", "9_hearts", "3_clubs"}),
+         ProfileBuilder().SeenEverything().WithoutFlag("last_tutor_turn").Hearts(1), 1, 1);
     const auto dismissTutorial = [this] {
         while (App().dialogs().GetDialogsCount() > 0) {
             App().dialogs().CloseAllDialogs();
