@@ -1,5 +1,6 @@
 /// playtest: plays the real game with no display, from a script, as fast as the CPU allows.
 
+#include "harness/profile_builder.h"
 #include "platform/posix/disk.h"
 #include "subcommand.h"
 
@@ -30,12 +31,20 @@ void AddLaunchOptions(CLI::App& command, LaunchOptions& options) {
     const auto readProfile = [&options](const std::string& file) {
         options.profile = platform::Disk().Read(file).value_or("");
     };
+    const auto readPlayer = [&options](const std::string& words) {
+        options.profile = ProfileBuilder().Described(words).Xml();
+    };
     command.add_option("--seed", options.seed, "The same seed and script give the same game");
     command.add_option_function<std::string>("--screen", readScreen, "The screen's size in pixels")->type_name("WxH");
     command.add_option("--lang", options.language, "The system language")
         ->check(CLI::IsMember({"en", "de", "fr", "ru"}));
     command.add_option_function<std::string>("--profile", readProfile, "A saved profile document to start from")
         ->check(CLI::ExistingFile);
+    command
+        .add_option_function<std::string>(
+            "--player", readPlayer,
+            "A profile in words, such as \"turn=21 level=5 coins=500 hearts=2 seen FLAG=VALUE\"")
+        ->excludes("--profile");
     command.add_option("--overlay", options.overlays, "Files in this folder stand in for assets of the same path")
         ->check(CLI::ExistingDirectory)
         ->allow_extra_args(false);

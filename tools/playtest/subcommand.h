@@ -14,7 +14,7 @@ using Subcommand = std::function<int()> (*)(CLI::App& command);
 /// Use it as `const bool kRegistered = RegisterSubcommand(...);` in any file under subcommands/.
 bool RegisterSubcommand(std::string name, std::string description, Subcommand declare);
 
-/// Declares --seed, --screen, --lang, --profile, --overlay and --log. `options` must outlive the parsing.
+/// Declares --seed, --screen, --lang, --profile, --player, --overlay and --log. `options` must outlive the parsing.
 void AddLaunchOptions(CLI::App& command, LaunchOptions& options);
 
 /// Prints the game's errors on standard error, and gives the exit status that they call for.

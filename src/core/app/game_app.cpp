@@ -14,6 +14,7 @@
 #include "platform/screen.h"
 #include "platform/social.h"
 #include "platform/system.h"
+#include "story/tutorial_dialog.h"
 
 #include <utility>
 
@@ -25,6 +26,7 @@ constexpr int kUpdatesBeforeCatchUp = 2;
 constexpr int kLaunchesPerMoreGamesRound = 10;
 /// Launches with fewer coins than this count towards the double-coins offer.
 constexpr int kFewCoins = 20;
+constexpr int kNoInternetTextId = 3200;
 
 void CheckAmazonBuild() {
     if (Globals.gPortalBuild || engine::Contains(engine::Device().system.ApplicationId(), "amazon")) {
@@ -172,8 +174,8 @@ void GameApp::ApplyTimeAway() {
     }
     m_timeAwayOwed = !m_focus;
     const std::int64_t now = CommonFunctions::NowMilliseconds();
-    const std::int64_t away = now - std::exchange(Globals.gLostFocusTime, now);
-    Globals.gDeltaTimeFromLostFocus = away < 0 ? 1 : static_cast<double>(away) / 1000;
+    const double away = CommonFunctions::GetSeconds(now, std::exchange(Globals.gLostFocusTime, now));
+    Globals.gDeltaTimeFromLostFocus = away < 0 ? 1 : away;
 
     UpdateTime(Globals.gDeltaTimeFromLostFocus);
     Hearts::UpdateHeartsTimer(Globals.gDeltaTimeFromLostFocus);
@@ -215,6 +217,12 @@ std::string GameApp::GetGameText(int textId) const {
 void GameApp::LoadCardSprite() {
     if (!m_cardSprites) {
         m_cardSprites = Instantiate("CardSprites", node());
+    }
+}
+
+void GameApp::StartNoInternetDialogIfNeed() {
+    if (!Globals.gRealPurchasesWasInitialized) {
+        StartMessage(kNoInternetTextId);
     }
 }
 

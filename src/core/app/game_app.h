@@ -46,6 +46,8 @@ public:
 
     /// Once a run: makes the card faces known to `CommonFunctions::GetSpriteByName`.
     void LoadCardSprite();
+    /// Tells the player that the shop is out of reach, unless the purchase service has started.
+    void StartNoInternetDialogIfNeed();
     void CloseWaitDialog();
     /// Only reports it; the advert manager does the showing.
     void StartShowAd(bool force);

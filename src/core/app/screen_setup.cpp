@@ -47,6 +47,15 @@ bool IsNeedPortraitModeAndroid() {
     return shape < 1.2333333f || shape > 1.4333334f;
 }
 
+engine::Rect SetCameraAspect() {
+    const platform::PixelSize size = engine::Device().screen.Size();
+    const float current = Ratio(size.width, size.height), wanted = Ratio(4, 3);
+    engine::Log(Format("currentAspectRatio = {0}, wantedAspectRatio = {1}", current, wanted));
+    const Vec2 share{std::min(wanted / current, 1.0f), std::min(current / wanted, 1.0f)};
+    const Vec2 corner = (Vec2{1, 1} - share) / 2;
+    return {corner, corner + share};
+}
+
 void SetFullScreenWEBGL(bool isFullScreen) {
     if (!std::exchange(Globals.gNeedSkipFirstFullScreenWeb, false)) {
         engine::Device().screen.SetFullScreen(isFullScreen);

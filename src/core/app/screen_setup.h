@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math.h"
+
 /// Fits the screen values of `Globals` to the device. The canvas is always 1080 high; its width follows the screen.
 namespace ScreenSetup {
 
@@ -16,6 +18,8 @@ void SetCurrentGameSize();
 void RecalcLowResScale();
 /// True unless the screen is close to 4:3.
 bool IsNeedPortraitModeAndroid();
+/// The largest 4:3 viewport in the middle of the screen, in shares of the screen.
+engine::Rect SetCameraAspect();
 /// A browser reports its mode once as the page opens, so the first call changes nothing.
 void SetFullScreenWEBGL(bool isFullScreen);
 

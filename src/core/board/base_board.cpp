@@ -117,6 +117,26 @@ void BaseBoard::CheckNeedWarnDebugVersion() {
     }
 }
 
+void BaseBoard::RecalcSceneScaleForLowRes() {
+    if (Globals.gLowResScale >= 1) {
+        return;
+    }
+    const Ref<Node> mapBackground = m_type == BoardType::MAP_BOARD ? m_backgrounLayer : nullptr;
+    for (const Ref<Node>& layer : {m_dialogLayer, m_hudLayer, mapBackground, m_interfaceLayer, m_cardsLayer}) {
+        if (layer) {
+            layer->SetScale(layer->Scale() * Globals.gLowResScale);
+        }
+    }
+}
+
+void BaseBoard::RemoveBlackBars() {
+    for (const std::string_view name : {"blackBarLeft", "blackBarRight"}) {
+        if (const Ref<Node> bar = m_blackBarsLayer->Find(name)) {
+            bar->DestroyNow();
+        }
+    }
+}
+
 // The top bar
 
 bool BaseBoard::AcceptsTopBarClick() const {

@@ -52,6 +52,9 @@ public:
     void InitTopHud();
     void SetFadeAlpha(float alpha);
     void CheckNeedWarnDebugVersion();
+    /// Shrinks the layers by `Globals.gLowResScale`, when that is below 1.
+    void RecalcSceneScaleForLowRes();
+    void RemoveBlackBars();
 
     // The top bar
 

@@ -109,6 +109,14 @@ void ApplayScaleToPSObjects(Ref<Node> rootObj, float needScale) {
     }
 }
 
+void ApplayLowResScaleToParticle(Ref<Node> root) {
+    for (const Ref<Node>& node : root->Descendants()) {
+        if (node->Get<Particles>()) {
+            node->SetScale(node->Scale() * Globals.gLowResScale);
+        }
+    }
+}
+
 void StopParticleSystems(Ref<Particles> ps, float setLifeTime, bool simulateOnLifeTime) {
     if (!ps) {
         return;

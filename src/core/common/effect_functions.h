@@ -32,6 +32,8 @@ float GetAnimLength(Ref<Animator> animator, std::string_view animName);
 /// Moves the particles below `root`, not its own, to a sorting layer.
 void SetParticleLayer(Ref<Node> root, std::string_view sortingLayerName);
 void ApplayScaleToPSObjects(Ref<Node> rootObj, float needScale);
+/// Multiplies the scale of the particles below `root` by `Globals.gLowResScale`.
+void ApplayLowResScaleToParticle(Ref<Node> root);
 /// With `setLifeTime` above 0, living particles have that long at most; with `simulateOnLifeTime` too, they go at once.
 void StopParticleSystems(Ref<Particles> ps, float setLifeTime, bool simulateOnLifeTime);
 void StopAllParticleSystems(Ref<Node> obj, float setLifeTime, bool simulateOnLifeTime);

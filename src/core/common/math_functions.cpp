@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -22,6 +23,10 @@ Vec2 RotateVec2d(Vec2 vec, float radians) {
 
 float ConvertDegToRad(float deg) {
     return static_cast<float>(static_cast<double>(deg) * std::numbers::pi / 180);
+}
+
+bool CheckSameCardPoses(Vec2 pos, const std::vector<Vec2>& cardPoses) {
+    return std::ranges::find(cardPoses, pos) != cardPoses.end();
 }
 
 Bezier BuildFlyCurve(Vec2 startPoint, Vec2 endPoint, float curveAngle, float curveProcentsFromLength,

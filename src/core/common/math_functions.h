@@ -3,7 +3,6 @@
 #include "engine/prelude.h"
 
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 /// Numbers, flight paths and shuffling.
@@ -27,6 +26,7 @@ constexpr Number Clamp(Number value, Number downLimit, Number upLimit) {
 float GetLinerInterpolatedValue(float x, float x1, float x2, float y1, float y2);
 Vec2 RotateVec2d(Vec2 vec, float radians);
 float ConvertDegToRad(float deg);
+bool CheckSameCardPoses(Vec2 pos, const std::vector<Vec2>& cardPoses);
 
 /// A path that bends towards one point: the one `1 / centerPointDivider` along the way, pushed aside by a share of the
 /// way turned by `curveAngle` degrees.

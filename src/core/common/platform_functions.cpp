@@ -11,6 +11,10 @@ std::int64_t NowMilliseconds() {
     return engine::Device().clock.NowMilliseconds();
 }
 
+double GetSeconds(std::int64_t after, std::int64_t befor) {
+    return (static_cast<double>(after) - static_cast<double>(befor)) / 1000;
+}
+
 bool IsConnectedToInternet() {
     return engine::Device().system.IsInternetReachable();
 }

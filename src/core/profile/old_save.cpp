@@ -1,13 +1,12 @@
 #include "core/profile/old_save.h"
 
 #include "core/core.h"
+#include "core/profile/save_files.h"
 #include "core/profile/saved_attributes.h"
 #include "platform/configuration.h"
 #include "platform/device.h"
 #include "platform/system.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <vector>
@@ -20,13 +19,11 @@ constexpr int kAvatarCount = 7;
 
 /// The previous version scrambled every byte with one key. None when there is no such file.
 std::optional<std::string> DecodeSaveFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::string bytes(std::istreambuf_iterator<char>(file), {});
-    for (char& byte : bytes) {
-        byte = static_cast<char>(byte ^ engine::Device().configuration.oldSaveKey);
+    std::optional<std::string> bytes = ReadSaveFile(path);
+    if (bytes) {
+        for (char& byte : *bytes) {
+            byte = static_cast<char>(byte ^ engine::Device().configuration.oldSaveKey);
+        }
     }
     return bytes;
 }
@@ -126,5 +123,13 @@ void TryLoadOldSave(User& user) {
         ReadCounters(*oldUser, user);
         TakeFlags(ReadFlags(*oldUser), user);
         NeedFlagSaveGame(user);
+    }
+}
+
+void SaveOldLevel(User& user, std::string_view name, int value) {
+    const std::vector<std::string> parts = engine::Split(name, '_');
+    if (myassert(parts.size() >= 4, name)) {
+        user.SetIntFlag(Format("lr_{0}_{1}", parts[1], parts[3]), value);
+        user.IncrementFlag(Flag::kPassLevelRate);
     }
 }

@@ -114,7 +114,7 @@ void User::ReadAttributes(const XmlElement& root) {
     const long long now = CommonFunctions::NowMilliseconds();
     long long savedAt = now;
     saved.Read("time_stamp", savedAt);
-    Globals.gDeltaTimeFromLastSave = (static_cast<double>(now) - static_cast<double>(savedAt)) / 1000;
+    Globals.gDeltaTimeFromLastSave = CommonFunctions::GetSeconds(now, savedAt);
 
     m_hearts = std::max(m_hearts, 0);
     if (Globals.gCurrentTimeToRegenerateHeart < 0) {

@@ -4,6 +4,9 @@
 #include "engine/text_utils.h"
 #include "map/progress_queries.h"
 
+#include <functional>
+#include <stdexcept>
+
 using engine::Format;
 using engine::ToString;
 
@@ -89,6 +92,30 @@ ProfileBuilder& ProfileBuilder::WithoutFlag(std::string_view name) {
 
 ProfileBuilder& ProfileBuilder::Attribute(std::string_view name, std::string_view value) {
     m_root.Set(name, std::string(value));
+    return *this;
+}
+
+ProfileBuilder& ProfileBuilder::Described(std::string_view words) {
+    const std::map<std::string, std::function<void(int)>> numbers = {
+        {"turn", [this](int n) { ReachedTurn(n); }},
+        {"level", [this](int n) { PlayerLevel(n); }},
+        {"coins", [this](int n) { Coins(n); }},
+        {"hearts", [this](int n) { Hearts(n); }},
+        {"stamina", [this](int n) { Stamina(static_cast<float>(n)); }},
+    };
+    for (const std::string& word : engine::Words(words)) {
+        const std::vector<std::string> pair = engine::Split(word, '=');
+        if (numbers.contains(pair[0])) {
+            const std::optional<int> number = engine::ParseInt(pair.back());
+            if (!number)
+                throw std::invalid_argument(Format("\"{0}\" needs a whole number", pair[0]));
+            numbers.at(pair[0])(*number);
+        } else if (word == "seen") {
+            SeenEverything();
+        } else {
+            Flag(pair[0], pair.size() > 1 ? pair[1] : "yes");
+        }
+    }
     return *this;
 }
 

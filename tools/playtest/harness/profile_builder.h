@@ -38,6 +38,10 @@ public:
     /// An attribute of the document's root, such as "hearts_time".
     ProfileBuilder& Attribute(std::string_view name, std::string_view value);
 
+    /// Words such as "turn=21 level=5 coins=500 seen": `turn`, `level`, `coins`, `hearts`, `stamina`, `stars`, `seen`
+    /// for `SeenEverything`, and any other name for a flag, whose value is "yes" unless given.
+    ProfileBuilder& Described(std::string_view words);
+
     std::string Xml() const;
 
 private:
