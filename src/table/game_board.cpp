@@ -184,8 +184,9 @@ void GameBoard::UpdateState() {
     }
 }
 
+/// After a quick change of scene, the fade may still be answering the board before this one.
 void GameBoard::OnFadeInStarted() {
-    if (m_state == GameState::UPDATE_CARDS_PHYSX_STATE) {
+    if (m_state == GameState::UPDATE_CARDS_PHYSX_STATE && m_opening->IsTableSetUp()) {
         m_state = GameState::START_FLY_STATE;
     }
 }

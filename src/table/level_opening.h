@@ -15,6 +15,8 @@ public:
     void UpdateStartFlyState();
     void UpdateIsOnFlyState();
 
+    bool IsTableSetUp() const { return !m_needOpenUpperCards; }
+
     /// Enters `IS_ON_FLY_STATE` and flies the cards in from the sides.
     void StartFlyCards();
 

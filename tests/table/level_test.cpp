@@ -214,6 +214,17 @@ TEST_F(ALevel, ComesToItsEndHoweverFastThePlayerTaps) {
     }
 }
 
+TEST_F(ALevel, IsSetUpAlsoWhenItFollowsAnotherAtOnce) {
+    for (int frames = 0; frames < 8; ++frames) {
+        Launch(Veteran());
+        PutLayout({{"8_hearts_closed", {}}}, 7, 2);
+        LoadLevel(game(), 7, 2);
+        game().Wait(static_cast<float>(frames) * Harness::kFrameSeconds);
+        EnterLevel(game(), 7, 2);
+        EXPECT_TRUE(CardNamed("8_hearts")->m_opened) << frames;
+    }
+}
+
 using TheFirstLevel = TableTest;
 
 TEST_F(TheFirstLevel, IsWonFromAnEmptyProfileAndStaysWon) {

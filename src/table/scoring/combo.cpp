@@ -73,6 +73,7 @@ void Combo::ShowPendingScore() {
 void Combo::StartComboParticle() {
     PlaySound("start_combo");
     const Ref<Node> caption = m_board.Spawn("game/combo", m_board.m_blackBarsLayer);
+    caption->SetScale(Globals.gNoneWideScaleCoeff);
     Tween::Delayed(caption, kCaptionTime, [caption] { caption->Destroy(); });
 }
 
