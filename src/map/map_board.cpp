@@ -1,26 +1,192 @@
+#include "map/map_board.h"
+
 #include "core/analytics_bridge.h"
+#include "core/app/timed_feature.h"
 #include "core/audio/music_manager.h"
 #include "core/core.h"
+#include "map/chapters/chapters.h"
+#include "map/chapters/map_avatar.h"
+#include "map/land/map_dragging.h"
+#include "map/land/map_land.h"
+#include "map/last_level.h"
+#include "map/level_up_dialog.h"
+#include "map/levels/select_level_dialog.h"
+#include "map/levels/star_flights.h"
 
-/// The board of the map scene.
-class MapBoard final : public BaseBoard {
-    void Start() override {
-        m_type = BoardType::MAP_BOARD;
-        InitBlackBarsLayer();
-        Init();
-        InitTopHud();
-        SetFadeAlpha(1);
-        CheckNeedWarnDebugVersion();
-
-        App().m_board = this;
-        App().fade().m_needDownFade = true;
-        AnalyticsBridge::CustomEvent("Map Started!");
-        AnalyticsBridge::ReportHeartsCoinsAndAbCount();
-        if (MusicManager::m_instance) {
-            MusicManager::m_instance->FadeUpMusicVolume(2);
-        }
-        Globals.gVeiwAdCountIdx = 0;
-    }
-};
+#include <utility>
 
 REGISTER_COMPONENT(MapBoard);
+
+namespace {
+
+constexpr float kMusicFadeSeconds = 2;
+constexpr float kIconFadeSeconds = 0.6f;
+constexpr float kHeartEffectSeconds = 1.5f;
+constexpr float kFreeStartDelay = 0.2f;
+constexpr float kStoreDelay = 1;
+
+/// Where the player just was, unless that level belonged to an event.
+int FocusTurn() {
+    const auto& played = Globals.gLastPlayedLevelInfo;
+    return played && IsOrdinaryLevel(*played) ? played->m_turnId : CommonFunctions::GetLastAvailableTurn();
+}
+
+}  // namespace
+
+MapBoard::MapBoard() = default;
+MapBoard::~MapBoard() = default;
+
+Ref<MapBoard> MapBoard::Current() {
+    return CurrentBoard().As<MapBoard>();
+}
+
+void MapBoard::Load(const Properties& properties) {
+    BaseBoard::Load(properties);
+    properties.Read("back-container", m_backContainer);
+    properties.Read("icon-panel", m_iconPanel);
+    properties.Read("over-dialog-layer", m_overDialogLayer);
+    properties.Read("test-version-label", m_TestVersionTextObj);
+}
+
+void MapBoard::Start() {
+    Time::SetScale(1);
+    m_type = BoardType::MAP_BOARD;
+    TakeOverLastLevel();
+    m_mapAtlasedImages = CommonFunctions::GetAtlasedImageSetByName("map_atlased_images");
+
+    InitBlackBarsLayer();
+    Init();
+    InitTopHud();
+    BuildMap();
+    BecomeCurrent();
+
+    Globals.gVeiwAdCountIdx = 0;
+    CheckNeedWarnDebugVersion();
+    m_TestVersionTextObj->SetActive(Globals.gNeedEditorButtonsAndTestAd);
+}
+
+void MapBoard::TakeOverLastLevel() {
+    auto& played = Globals.gLastPlayedLevelInfo;
+    if (!played) {
+        return;
+    }
+    if (IsOrdinaryLevel(*played)) {
+        // Stars that the table already counted for a level-up don't fly again.
+        Globals.gLastPlayedLevelNewStar = played->m_newStarsCount - played->m_countAddedStars;
+    }
+    played->m_prevStarsCount += played->m_countAddedStars;
+}
+
+void MapBoard::BuildMap() {
+    m_chapters = std::make_unique<Chapters>(m_backContainer);
+    m_land = std::make_unique<MapLand>(m_backContainer, m_chapters->GetPositionLastTurn());
+    m_land->BuildBackground(m_chapters->PositionOf(FocusTurn()));
+    m_dragging = std::make_unique<MapDragging>(*this);
+    m_avatar = std::make_unique<MapAvatar>(*this);
+    m_starFlights = std::make_unique<StarFlights>(*this);
+}
+
+void MapBoard::BecomeCurrent() {
+    SetFadeAlpha(1);
+    App().m_board = this;
+    App().fade().m_needDownFade = true;
+
+    AnalyticsBridge::CustomEvent("Map Started!");
+    AnalyticsBridge::ReportHeartsCoinsAndAbCount();
+    if (MusicManager::m_instance) {
+        MusicManager::m_instance->FadeUpMusicVolume(kMusicFadeSeconds);
+    }
+}
+
+void MapBoard::Update() {
+    BaseBoard::Update();
+    m_land->PrefetchNeighbours();
+    CheckNeedOpenSelectHandDialog();
+    if (App().fade().Alpha() != 0) {
+        return;
+    }
+    CheckNeedShowDialogs();
+    m_dragging->UpdateDragBackground();
+    m_dragging->UpdateMouseUp();
+    m_avatar->UpdateAvatarObj();
+}
+
+void MapBoard::OnDestroy() {
+    // Stars that were still on their way count as landed, or the next top bar would leave them out.
+    Globals.gLastPlayedLevelNewStar = 0;
+}
+
+void MapBoard::CheckNeedOpenSelectHandDialog() {
+    auto& played = Globals.gLastPlayedLevelInfo;
+    if (m_hudOnFade || App().dialogs().GetDialogsCount() > 0 || !played || !played->m_needOpenDlg) {
+        return;
+    }
+    played->m_needOpenDlg = false;
+    if (Profile().GetLevelResult(played->m_turnId, played->m_handId) == 0) {
+        m_needOpenNullStarsInfo = true;
+    }
+    StartSelectLevelDialog(played->m_turnId, false, 0.1f, played->m_isGolemHand, played->m_isAdventureStarted);
+}
+
+void MapBoard::CheckNeedShowDialogs() {
+    // After a level, the level-up waits for the last star to land.
+    if (Profile().CheckNeedShowLevelUpDig() && App().dialogs().GetDialogsCount() == 0 &&
+        !Globals.gLastPlayedLevelInfo) {
+        LevelUpDialog::Open(*this);
+    }
+}
+
+void MapBoard::StartSelectLevelDialog(int turnId, bool needFullShow, float delay, bool /*fromGolemIcon*/,
+                                      bool /*fromAdventureIcon*/) {
+    if (App().dialogs().GetDialogsCount({DialogTypes::NOT_ENOUGHT_STARS_DIALOG}) > 0) {
+        return;
+    }
+    SelectLevelDialog::Open(*this, turnId, {.delay = delay, .needFullShow = needFullShow});
+}
+
+bool MapBoard::IsNeedOpenNullStarsDialogInfo() {
+    return std::exchange(m_needOpenNullStarsInfo, false);
+}
+
+bool MapBoard::TryStartLevel(Ref<Dialog> dialog) {
+    if (!Profile().IsHaveHearts()) {
+        dialog->HideDialog({.needRemove = false});
+        StartStoreDialog("StoreHeartsDialog", kStoreDelay);
+        return false;
+    }
+    const bool costsHeart = Globals.gUnlimitedHeartsTime <= 0;
+    if (costsHeart) {
+        Profile().DecHeartsCount(true);
+        StartDecHeart();
+    }
+    m_land->SaveMapParts();
+    StartLoadScene(kGameScene, {.needTips = true, .delay = costsHeart ? kHeartEffectSeconds : kFreeStartDelay});
+    return true;
+}
+
+void MapBoard::StartDecHeart() {
+    Instantiate("game/heart_start_level", m_dialogLayer)->SetPosition(topBar().GetPositionHeartsButton());
+    topBar().ChangeHeartsCountLabel(true);
+}
+
+void MapBoard::CreateFeatureIcon(TimedFeature& feature, std::string_view templatePath, float scale,
+                                 std::function<void(Ref<Node>)> onShown) {
+    const Ref<Node> icon = Instantiate(templatePath, m_iconPanel);
+    icon->SetScale(icon->Scale() * scale);
+    icon->SetAlpha(0);
+    feature.m_icon = icon;
+    Tween::Alpha(icon, 1, kIconFadeSeconds).OnComplete([icon, onShown = std::move(onShown)] { onShown(icon); });
+}
+
+void MapBoard::DisableClickOnTurnIcons() {
+    m_chapters->SetClickable(false);
+}
+
+void MapBoard::EnableClickOnTurnIcons() {
+    m_chapters->SetClickable(true);
+}
+
+Sprite MapBoard::GetImageByName(std::string_view sprName) {
+    const auto found = m_mapAtlasedImages.find(sprName);
+    return myassert(found != m_mapAtlasedImages.end(), sprName) ? found->second : Sprite();
+}

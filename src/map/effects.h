@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+/// Shows the node, from clear to opaque.
+inline Tween FadeIn(Ref<Node> node, float seconds) {
+    node->SetActive(true);
+    node->SetAlpha(0);
+    return Tween::Alpha(node, 1, seconds);
+}
+
+/// Shows the node, from nothing to scale 1.
+inline Tween GrowIn(Ref<Node> node, float seconds, float delay) {
+    node->SetActive(true);
+    node->SetScale(0);
+    return Tween::Scale(node, 1, seconds).Delay(delay).Ease(Ease::OutBack);
+}
