@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/effect_functions.h"
 #include "engine/prelude.h"
 
 /// Shows the node, from clear to opaque.
@@ -14,4 +15,9 @@ inline Tween GrowIn(Ref<Node> node, float seconds, float delay) {
     node->SetActive(true);
     node->SetScale(0);
     return Tween::Scale(node, 1, seconds).Delay(delay).Ease(Ease::OutBack);
+}
+
+/// How a picture at scale 1 answers a press.
+inline void Dip(Ref<Node> node) {
+    CommonFunctions::BlinkSceneObject(node, {1, 1}, {-0.1f, -0.1f}, 0.1f, 0, false);
 }

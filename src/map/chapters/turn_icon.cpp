@@ -5,6 +5,7 @@
 #include "map/chapters/unlock_this_level.h"
 #include "map/effects.h"
 #include "map/map_board.h"
+#include "story/tutorial_dialog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,7 @@ using namespace CommonFunctions;
 
 namespace {
 
+constexpr int kStillClosedTextId = 700;
 constexpr float kLongestTapSeconds = 0.15f;
 constexpr float kLookFadeSeconds = 0.5f;
 constexpr float kScreenMargin = 50;
@@ -202,8 +204,8 @@ void TurnIcon::OnPointerDown() {
 
 void TurnIcon::StartClickVisual() {
     // Both looks dip, since the plain one may lie under the other.
-    ClickOnSceneObjectVisual(m_currentImageObj);
-    ClickOnSceneObjectVisual(m_imageObj);
+    Dip(m_currentImageObj);
+    Dip(m_imageObj);
 }
 
 void TurnIcon::OnPointerUp(bool inside) {
@@ -224,9 +226,8 @@ void TurnIcon::OnPointerUp(bool inside) {
 
 void TurnIcon::OnClosedChapterTapped() {
     if (m_turnId > GetLastAvailableTurn()) {
-        return;
-    }
-    if (IsLockByStars()) {
+        StartMessage(kStillClosedTextId, MissingStars());
+    } else if (IsLockByStars()) {
         ShowUnlockThisLevel();
     } else {
         // It has all it asks for, and only waits for the avatar.

@@ -193,7 +193,7 @@ void HandIcon::OnPointerDown() {
     }
     PlaySound(kButtonClickSound);
     if (m_available) {
-        ClickOnSceneObjectVisual(m_iconObj->node());
+        Dip(m_iconObj->node());
     }
 }
 

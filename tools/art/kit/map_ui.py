@@ -54,19 +54,18 @@ def chapter_icons():
 
 def level_icons():
     for name, colour, metal in (("", "#2A9AA0", GOLD), ("_locked", "#6C717C", "#A5A8AE"), ("_golem", "#C8452E", GOLD)):
-        with sprite(f"map_ui/level_icon{name}", 166, 200) as p:
-            drop_shadow(p, inset(p, 10, 22), 5, 2)
-            p.solid(inset(p, 9, 22), metal, 3, 4, 0.75, darker(metal, 0.68))
-            face = inset(p, 19, 14)
+        with sprite(f"map_ui/level_icon{name}", 176, 176) as p:
+            drop_shadow(p, ellipse(88, 88, 77), 5, 2)
+            p.solid(ellipse(88, 88, 78), metal, 3, 4, 0.75, darker(metal, 0.68))
+            face = ellipse(88, 88, 65)
             p.line(face, darker(metal, 0.6), 4)
             hollow(p, face, p.radial([lighter(colour, 0.25), darker(colour, 0.3)], (0.5, 0.38), 0.7), INK, 10, 0.5)
             with p.group(clip=face):
-                p.line("".join(f"M{x} 0l150 200M{x + 150} 0l-150 200" for x in range(-152, 170, 20)), WHITE, 1, 0.12)
-                p.flat(box(0, 132, 166, 60), "#140903", 0.4)
-                p.flat("M0 0H166V40Q70 44 0 90Z", WHITE, 0.12)
-            for _ in both_sides(p, 83):
-                leaf(p, 6, 16, 34, 6, metal)
-            gem(p, 83, 16, 9, RUBY if metal == GOLD else STEEL)
+                p.line("".join(f"M{x} 0l150 200M{x + 150} 0l-150 200" for x in range(-147, 180, 20)), WHITE, 1, 0.12)
+                p.flat("M0 0H176V44Q70 44 0 100Z", WHITE, 0.12)
+            for _ in both_sides(p, 88):
+                leaf(p, 6, 15, 34, 14, metal)
+            gem(p, 88, 15, 9, RUBY if metal == GOLD else STEEL)
 
 
 def avatar_pin():
