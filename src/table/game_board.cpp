@@ -32,6 +32,7 @@ namespace {
 /// The table stands for this many fixed steps before it is set up.
 constexpr int kSettleSteps = 2;
 constexpr float kRestartFadeTime = 0.5f;
+constexpr float kTesterTimeScale = 25;
 
 }  // namespace
 
@@ -282,4 +283,21 @@ void GameBoard::ResetTopics() {
     m_opening->Reset();
     m_levelEnd->Reset();
     m_firstLevel->Reset();
+}
+
+// For the testers
+
+void GameBoard::ChangeHand() {
+    const bool isLastHand = m_level.m_handId >= CommonFunctions::GetHandCountInTurn(m_level.m_turnId);
+    if (isLastHand && m_level.m_turnId >= Globals.gLastTurnOnUpdate) {
+        return;
+    }
+    Time::SetScale(kTesterTimeScale);
+    Globals.gClickedTurnId = isLastHand ? m_level.m_turnId + 1 : m_level.m_turnId;
+    Globals.gClickedHandId = isLastHand ? 1 : m_level.m_handId + 1;
+    StartLoadScene(kGameScene);
+}
+
+void GameBoard::DisableParticles() {
+    CommonFunctions::StopAllParticleSystems(m_cardsLayer, 0, false);
 }

@@ -80,6 +80,11 @@ public:
     /// Fades the table out and deals the same layout again. It takes no heart and stores nothing.
     void RestartGameBoard() override;
 
+    /// For the testers: races on to the game's next level, if there is one.
+    void ChangeHand();
+    /// For the testers: stops the particles of everything on the table.
+    void DisableParticles();
+
     /// The owner of everything that a restart cancels: `Tween::Move(...).While(board.attempt())`.
     Ref<Node> attempt() const { return m_attempt; }
     /// A delayed call that a restart or a scene change cancels, so it may capture a topic's `this`.

@@ -1,6 +1,7 @@
 #include "table/level_opening.h"
 
 #include "core/core.h"
+#include "map/level_up_dialog.h"
 #include "table/cards/card.h"
 #include "table/cards/card_flight.h"
 #include "table/cards/columns.h"
@@ -62,6 +63,9 @@ void LevelOpening::UpdateStartFlyState() {
     if (App().dialogs().GetDialogsCount() > 0 || m_board.m_sceneLoading) {
         return;
     }
+    if (CheckNeedStartLevelUpDialog()) {
+        return;
+    }
     PlaySound("start_board");
     StartFlyCards();
     m_board.hud().ShowGameHud();
@@ -78,6 +82,21 @@ void LevelOpening::CheckNeedCreateUserDialog() {
     if (Profile().IsNeedStartCreateUserDlg()) {
         m_board.StartDialog("CreateUserDialog", {.needFullShow = false});
     }
+}
+
+/// A replay in place never passes the map, which would have shown the new stars and the level they brought.
+bool LevelOpening::CheckNeedStartLevelUpDialog() {
+    if (!Profile().CheckNeedShowLevelUpDig()) {
+        return false;
+    }
+    Globals.gLastPlayedLevelNewStar = 0;
+    if (std::optional<PlayedLevelInfo>& info = Globals.gLastPlayedLevelInfo) {
+        info->m_countAddedStars = info->m_newStarsCount;
+    }
+    m_board.topBar().UpdateUserLevelUpLabel();
+    m_board.topBar().UpdateStarsCountProgress(true);
+    LevelUpDialog::Open(m_board, 0.5f);
+    return true;
 }
 
 void LevelOpening::StartFlyCards() {

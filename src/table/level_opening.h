@@ -27,6 +27,7 @@ private:
     void FadeTableBackIn();
     void PutCardsOffScreen();
     void CheckNeedCreateUserDialog();
+    bool CheckNeedStartLevelUpDialog();
 
     GameBoard& m_board;
     bool m_needOpenUpperCards = true;  // the first frame's set-up is due

@@ -136,6 +136,18 @@ TEST_F(ALevel, KeepsItsBestResultAndAddsUpTheNewStarsOfReplays) {
     EXPECT_EQ(SavedAttribute("hearts"), "3");
 }
 
+TEST_F(ALevel, ShowsANewPlayerLevelBeforeAReplayIsDealt) {
+    DealRun(Veteran().Stars(5));
+    PlayRun(0, 10);
+    WaitForDialog("WinDialog");
+    game().Tap("restart_button");
+    WaitForDialog("LevelUpDialog");
+    game().Wait(3);
+    EXPECT_EQ(board().GetState(), GameState::START_FLY_STATE);
+    EXPECT_EQ(Label("top_bar/level/number"), "1");
+    EXPECT_TRUE(AutoPlayer(game()).PlayLevel().finished);
+}
+
 TEST_F(ALevel, NeitherGivesNorTakesHeartsWhileTheyAreUnlimited) {
     DealRun(Veteran().Hearts(0).Attribute("unlimited_hearts_time", "3600"));
     PlayRun(0, 10);

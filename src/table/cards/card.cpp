@@ -64,6 +64,10 @@ void Card::Awake() {
 void Card::Update() {
     UpdateWaterSurface();
     UpdateCantBeUpperTime();
+    UpdateNeedSckipTime();
+}
+
+void Card::UpdateNeedSckipTime() {
     m_needSckipTime = std::max(0.0f, m_needSckipTime - Time::Delta());
 }
 
@@ -314,6 +318,12 @@ void Card::SetRenderOrderBySibling() {
     node()->SetSorting(kCardsLayer, CommonFunctions::GetSortingOrderFromSibling(node()->SiblingIndex()));
     if (m_effectObj && m_effectObj->HasOwnSorting()) {
         m_effectObj->SetSorting(kCardsLayer, GetRenderOrder() + 1);
+    }
+}
+
+void Card::SetParticlesRenderQ(Ref<Node> root, int sortingOrder) {
+    for (const Ref<Particles> particles : root->GetInTree<Particles>()) {
+        particles->node()->SetSorting(kCardsLayer, sortingOrder);
     }
 }
 

@@ -78,6 +78,8 @@ public:
     void SetLayer(std::string_view layer, int order);
     void EnableSortingOrder(bool enable) { node()->SetOwnSorting(enable); }
     void SetRenderOrderBySibling();
+    /// Gives every particle system below `root` that order among the cards.
+    static void SetParticlesRenderQ(Ref<Node> root, int sortingOrder);
     int GetRenderOrder() const { return node()->SortingOrder(); }
     /// Whether a screen point lies strictly inside it, taken as upright. A moving card is never hit.
     bool IsPointIn(Vec2 screenPoint) const;
@@ -113,6 +115,7 @@ private:
     void InitWaterCardImages();
     void UpdateWaterSurface();
     void UpdateCantBeUpperTime();
+    void UpdateNeedSckipTime();
 
     std::string m_name;
     CardTypes m_type = CardTypes::DEFAULT;

@@ -80,11 +80,13 @@ void LevelEnd::RunEndSequence() {
 }
 
 void LevelEnd::ApplayCardLeftCountOnField() {
-    const std::size_t cardsLeft = m_board.cards().AllCards().size();
-    if (cardsLeft >= kBanners.size()) {
-        return;
+    if (m_board.cards().Count() < std::ssize(kBanners)) {
+        SpawnLevelEndParticle(m_board.cards().Count());
     }
-    const Banner& kind = kBanners[cardsLeft];
+}
+
+void LevelEnd::SpawnLevelEndParticle(int cardsLeft) {
+    const Banner& kind = kBanners.at(cardsLeft);
     PlaySound(kind.sound);
     const Ref<Node> banner = m_board.Spawn(Format("effects/{0}", kind.name), m_board.m_dialogLayer);
     CommonFunctions::SetLabelText(banner->Get<Text>("labelText"), kind.textId);

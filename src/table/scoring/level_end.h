@@ -28,6 +28,7 @@ public:
 private:
     void RunEndSequence();
     void ApplayCardLeftCountOnField();
+    void SpawnLevelEndParticle(int cardsLeft);
     void StartFinalCarusel();
     void TurnCaruselCard(Ref<Card> card, bool isFirst);
     void CalcFinalScores();

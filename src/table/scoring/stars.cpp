@@ -58,8 +58,12 @@ int Stars::EarnedCount() const {
 
 void Stars::Bank(int cards) {
     m_cardsCountInSeries += cards;
-    Grant(m_thresholds.InStars(m_cardsCountInSeries));
+    CheckStarColec();
     CheckNeedCreateFlyingStar(false);
+}
+
+void Stars::CheckStarColec() {
+    Grant(m_thresholds.InStars(m_cardsCountInSeries));
 }
 
 void Stars::TakeBack(int cards) {

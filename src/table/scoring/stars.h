@@ -50,6 +50,7 @@ public:
     Ref<Node> StarObject(int index) const { return m_starObjects.at(index); }
 
 private:
+    void CheckStarColec();
     std::vector<Ref<Node>> TakeDueIcons(bool stateFinal);
     void ShowIcon(Ref<Node> icon, float delay);
 

@@ -98,14 +98,22 @@ void WinDialog::OnReplay() {
 
 void WinDialog::Leave(Tween::Call action) {
     m_isLeaving = true;
-    m_toMapButton->SetInteractable(false);
-    m_restartButton->SetInteractable(false);
+    DisableButtons();
     PlaySound(kButtonClickSound);
     if (m_needHeart) {
         MoveHeartsToTopHud(std::move(action));
     } else {
         action();
     }
+}
+
+void WinDialog::DisableButtons() {
+    m_toMapButton->SetInteractable(false);
+    m_restartButton->SetInteractable(false);
+}
+
+bool WinDialog::CheckIfCanRestartLevel() {
+    return Profile().GetLevelResult(2, 4) > 0;
 }
 
 void WinDialog::MoveHeartsToTopHud(Tween::Call action) {

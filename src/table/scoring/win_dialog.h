@@ -13,6 +13,8 @@ class WinDialog final : public Dialog {
 public:
     /// Call it right after opening.
     void Init(int starsCount, bool needHeart);
+    /// Whether hand 4 of turn 2 has a result. Replays don't wait for that.
+    static bool CheckIfCanRestartLevel();
 
 private:
     void Load(const Properties& properties) override;
@@ -26,6 +28,7 @@ private:
     void OnReplay();
     /// Shuts the buttons, sends the heart home if there is one, and then leaves by `action`.
     void Leave(Tween::Call action);
+    void DisableButtons();
     void MoveHeartsToTopHud(Tween::Call action);
     void RestartLevel();
 

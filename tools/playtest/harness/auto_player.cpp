@@ -98,7 +98,7 @@ bool AutoPlayer::AnswerDialog() {
         return false;
     }
     // Whatever else interrupts the level is accepted or closed.
-    for (const std::string_view name : {"create", "close_button"}) {
+    for (const std::string_view name : {"create", "continue", "close_button"}) {
         if (const Ref<Node> button = dialog->node()->Search(name); button && button->IsActiveInTree()) {
             m_game.Tap(button);
             return true;
