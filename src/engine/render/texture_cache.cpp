@@ -60,7 +60,12 @@ platform::TextureId TextureCache::White() {
 }
 
 void TextureCache::Prefetch(int page) {
-    if (m_frame == 0 || EntryOf(page, false).loaded || m_decoding.contains(page))
+    if (m_frame == 0)
+        return;
+    Entry& entry = EntryOf(page, false);
+    entry.lastDrawn = m_frame;
+    m_passing.insert(page);
+    if (entry.loaded || m_decoding.contains(page))
         return;
     m_decoding[page] = std::async(std::launch::async, [this, file = FileOf(page)] { return Decode(file); });
 }
@@ -84,6 +89,7 @@ void TextureCache::EndFrame() {
         DropDrawnBefore(*m_sceneStart);
         m_sceneStart.reset();
     }
+    DropPassedPages();
     KeepToBudget();
     FollowDensity();
     ++m_frame;
@@ -134,6 +140,16 @@ void TextureCache::DropDrawnBefore(long frame) {
     for (Entry& entry : m_entries)
         if (entry.lastDrawn < frame)
             Drop(entry);
+}
+
+void TextureCache::DropPassedPages() {
+    std::erase_if(m_passing, [this](int page) {
+        Entry& entry = EntryOf(page, false);
+        const bool passed = entry.lastDrawn <= m_frame - kRecentFrames && !m_decoding.contains(page);
+        if (passed)
+            Drop(entry);
+        return passed;
+    });
 }
 
 void TextureCache::KeepToBudget() {

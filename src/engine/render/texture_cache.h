@@ -8,6 +8,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ public:
 
     /// Starts decoding a page on a worker thread, so that its first drawing does not hold up a frame.
     /// Does nothing until a frame has been drawn: a run that never draws never decodes.
+    /// Such a page is only passing through: it is dropped soon after it is neither drawn nor asked for any more.
     void Prefetch(int page);
 
     /// A picture at its native size, for the cursor and the window's icon. Slow: keep the result.
@@ -62,6 +64,7 @@ private:
     void UploadOnePrefetched();
     void FollowDensity();
     void DropDrawnBefore(long frame);
+    void DropPassedPages();
     void KeepToBudget();
     void Drop(Entry& entry);
 
@@ -72,6 +75,7 @@ private:
     bool m_doubleDensity = false;
     std::size_t m_bytesInUse = 0;
     long m_frame = 0;
+    std::set<int> m_passing;                                 // the pages that were prefetched
     std::optional<long> m_sceneStart;                        // until the previous scene's pages have been dropped
     std::map<int, std::future<platform::Image>> m_decoding;  // last, so that the workers end before what they use
 };

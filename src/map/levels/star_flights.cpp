@@ -60,7 +60,9 @@ void StarFlights::Fly(Ref<Node> star, Ref<Node> parent, Vec2 target, std::functi
 
 void StarFlights::OnLandedOnHud() {
     --Globals.gLastPlayedLevelNewStar;
-    const bool levelUp = Globals.gLastPlayedLevelNewStar <= 0 && Profile().CheckNeedShowLevelUpDig();
+    // A player who has already chosen the next level gets the level-up at the table.
+    const bool levelUp =
+        Globals.gLastPlayedLevelNewStar <= 0 && Profile().CheckNeedShowLevelUpDig() && !m_board.m_sceneLoading;
     const bool chapterDone = !AnyInFlight() && Globals.gNeedMoveAvatarToNextTurn;
 
     // The selection either closes for the avatar's walk or waits under the level-up, never both.

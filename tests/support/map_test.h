@@ -1,0 +1,27 @@
+#pragma once
+
+#include "harness/map_player.h"
+#include "map/map_board.h"
+#include "support/table_test.h"
+
+#include <string>
+
+/// The base of tests that play on the world map.
+class MapTest : public TableTest {
+protected:
+    /// Has passed all before that turn, has no level-up near, and gets no dialog unasked.
+    static ProfileBuilder Traveller(int turnId, int stars = 3);
+
+    MapBoard& map() { return *MapBoard::Current(); }
+    MapPlayer player() { return MapPlayer(game()); }
+
+    /// Starts the level by taps, on a table of two cards, and waits until they can be played.
+    void StartLevel(int turnId, int handId);
+    /// Also wins it with three stars, and returns as the map opens, before it has told any news.
+    void WinLevel(int turnId, int handId);
+
+    /// These read the `state` line.
+    std::string LookOf(int turnId);
+    int AvatarTurn();
+    std::string TopBarValue(const std::string& key);
+};
