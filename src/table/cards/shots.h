@@ -14,6 +14,9 @@ class GameBoard;
 /// and can't be undone. A card that has left the table meanwhile is let be.
 void MakeShotAction(GameBoard& board, Ref<Card> cardToShot);
 
+/// Readies a card that has left the table for a flight above it.
+void LiftOffTable(GameBoard& board, Ref<Card> card);
+
 /// A bolt that stands on `toObj` and reaches `fromObj`.
 Ref<Node> CreateLightnings(GameBoard& board, Ref<Node> toObj, Ref<Node> fromObj);
 /// Fades the bolts out one after another, the last first.

@@ -21,6 +21,7 @@ public:
     /// Links it and the card that it lies on, both ways.
     void LockCard(Ref<Card> card);
     void ReleaseCard();
+    void DestroyAfter(float seconds);
 
     CardLockerType Type() const { return m_type; }
     const LockerKind& Kind() const { return KindOf(m_type); }
@@ -96,8 +97,10 @@ public:
 
 private:
     void Load(const Properties& properties) override;
+    void LateUpdate() override;
     bool OnAnimationEvent(std::string_view call, std::string_view argument) override;
 
+    bool IsFollowingCard() const;
     void TakeHit();
 
     CardLockerType m_type = CardLockerType::DEFAULT;

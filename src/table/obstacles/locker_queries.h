@@ -14,7 +14,8 @@ class GameBoard;
 /// The middle of the smallest upright rectangle round their world positions; the origin when there are none.
 Vec2 CenterOf(const std::vector<Ref<Node>>& objects);
 Vec2 GetLockersCenterPos(const Lockers& lockers);
-/// Where the dark mage's fire ball lands on the level with that running number; the origin on most.
+/// Where a fire ball would be aimed on the level with that running number: at the obstacle that it brings in, or else
+/// at the origin.
 Vec2 GetPosToMoveFireball(const GameBoard& board, int handNumber);
 
 struct OverlapOptions {
@@ -29,6 +30,16 @@ std::vector<Ref<Card>> GetCardsListOverlappedCurrentCard(const GameBoard& board,
                                                          const OverlapOptions& options);
 /// The cards that lie on the obstacle, directly or through others.
 std::vector<Ref<Card>> GetCardsListOverlappedLocker(Ref<CardLocker> locker);
+
+/// The obstacles among a column's members.
+Lockers LockersIn(const std::vector<Ref<Node>>& column);
+/// The same, of one kind.
+Lockers LockersIn(const std::vector<Ref<Node>>& column, CardLockerType type);
+int TotalHealth(const Lockers& lockers);
+/// The first of those with the least health above 0, or none.
+Ref<CardLocker> WeakestLiving(const Lockers& lockers);
+/// The first of those nearest to a world position, or none.
+Ref<CardLocker> NearestTo(Vec2 position, const Lockers& lockers);
 
 /// The uncovered cards that an obstacle may seize: at rest, not turning, and under no obstacle but an open one.
 std::vector<Ref<Card>> CardsWithinReach(const GameBoard& board);

@@ -11,6 +11,7 @@ class GameBoard;
 class LockerShows {
 public:
     explicit LockerShows(GameBoard& board) : m_board(board) {}
+    void Reset() { m_loopedLockersSoundPlaying = false; }
 
     /// Shows all but the hidden tools, with one start sound, and the cards' effects. It may be repeated.
     void ShowLockers();

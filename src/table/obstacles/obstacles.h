@@ -103,6 +103,8 @@ public:
     bool IsInPlay() const;
     /// The usual uncover pass, unless the cards are in no state for one.
     void OpenUncoveredCards() const;
+    /// For when something has been added to the table.
+    void RebuildColumnsSoon() const;
     /// Keeps the scene's buttons from working until every hold has been released.
     void HoldButtons();
     void ReleaseButtons();
