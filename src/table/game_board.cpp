@@ -8,6 +8,8 @@
 #include "table/cards/columns.h"
 #include "table/cards/table_cards.h"
 #include "table/level_opening.h"
+#include "table/obstacles/mechanics/target_choice.h"
+#include "table/obstacles/obstacles.h"
 #include "table/play/deck.h"
 #include "table/play/deck_row.h"
 #include "table/play/deck_top_ups.h"
@@ -39,6 +41,7 @@ constexpr float kTesterTimeScale = 25;
 GameBoard::GameBoard() {
     m_cards = std::make_unique<TableCards>(*this);
     m_columns = std::make_unique<Columns>(*this);
+    m_obstacles = std::make_unique<Obstacles>(*this);
     m_cardSets = std::make_unique<CardSets>(*this);
     m_play = std::make_unique<Play>(*this);
     m_pile = std::make_unique<OpenPile>(*this);
@@ -177,6 +180,10 @@ void GameBoard::UpdateState() {
     case GameState::IS_ON_FLY_STATE:
         m_opening->UpdateIsOnFlyState();
         break;
+    case GameState::SALT_SCOOP:
+    case GameState::LIZZARD_SNAIL:
+        m_obstacles->choice().Update();
+        break;
     case GameState::PLAY:
         m_play->UpdatePlayState();
         break;
@@ -272,6 +279,7 @@ void GameBoard::ResetTopics() {
     Globals.gTimeToLockUndo = 0;
     m_cards->Reset();
     m_columns->Reset();
+    m_obstacles->Reset();
     m_pile->Reset();
     m_deck->Reset();
     m_deckRow->ReinitDeckObj();

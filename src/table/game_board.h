@@ -53,7 +53,7 @@ public:
 
     TableCards& cards() const { return *m_cards; }
     Columns& columns() const { return *m_columns; }
-    Obstacles& obstacles() const;
+    Obstacles& obstacles() const { return *m_obstacles; }
     CardSets& cardSets() const { return *m_cardSets; }
     Play& play() const { return *m_play; }
     OpenPile& pile() const { return *m_pile; }
@@ -126,6 +126,7 @@ private:
 
     std::unique_ptr<TableCards> m_cards;
     std::unique_ptr<Columns> m_columns;
+    std::unique_ptr<Obstacles> m_obstacles;
     std::unique_ptr<CardSets> m_cardSets;
     std::unique_ptr<Play> m_play;
     std::unique_ptr<OpenPile> m_pile;

@@ -7,6 +7,9 @@
 #include "table/cards/columns.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
+#include "table/obstacles/locker_set_up.h"
+#include "table/obstacles/mechanics/water_groups.h"
+#include "table/obstacles/obstacles.h"
 #include "table/play/deck.h"
 #include "table/play/deck_row.h"
 #include "table/table_hud.h"
@@ -20,6 +23,7 @@ constexpr float kFadeInTime = 0.5f;
 void LevelOpening::Reset() {
     m_needOpenUpperCards = true;
     m_isRestart = true;
+    m_needStartLevelAction = true;
     m_needStartFlyCards = false;
     m_timeToPlayState = kWaitAfterDeal;
 }
@@ -41,8 +45,11 @@ void LevelOpening::UpdateCardPhysxState() {
 }
 
 void LevelOpening::SetUpTable() {
+    PrepareLockers(m_board);
     m_board.cards().OpenUpperCards({.needSkipOnFly = true, .needSkipLockTimeCard = true});
     m_board.columns().BuildCardColumns();
+    m_board.obstacles().waterGroups().BuildWaterColumns();
+    GenerateScoop(m_board);
 }
 
 void LevelOpening::FadeTableBackIn() {
@@ -114,8 +121,17 @@ void LevelOpening::UpdateIsOnFlyState() {
     if (m_board.cards().IsAnyCardFlying()) {
         return;
     }
+    StartLevelAction();
     m_timeToPlayState -= Time::Delta();
     if (m_timeToPlayState <= 0) {
         m_board.ChangeGameState(GameState::PLAY);
     }
+}
+
+void LevelOpening::StartLevelAction() {
+    if (!m_needStartLevelAction) {
+        return;
+    }
+    m_needStartLevelAction = false;
+    BringLockersOn(m_board);
 }

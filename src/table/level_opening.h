@@ -28,10 +28,12 @@ private:
     void PutCardsOffScreen();
     void CheckNeedCreateUserDialog();
     bool CheckNeedStartLevelUpDialog();
+    void StartLevelAction();
 
     GameBoard& m_board;
     bool m_needOpenUpperCards = true;  // the first frame's set-up is due
     bool m_isRestart = false;
+    bool m_needStartLevelAction = true;
     bool m_needStartFlyCards = false;  // the cards lie off screen
     float m_timeToPlayState = kWaitAfterDeal;
 };

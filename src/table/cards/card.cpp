@@ -4,6 +4,7 @@
 #include "table/cards/card_names.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
+#include "table/obstacles/card_locker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,6 +164,7 @@ float Card::StartChangeDeckCardAnim(std::string cardName) {
 }
 
 void Card::HideCard() {
+    m_needInheritPosToLocker = true;
     m_anim->SetTrigger("hide_opened");
     if (m_effectObj) {
         Tween::Alpha(m_effectObj, 0, 0.3f);
@@ -215,6 +217,7 @@ void Card::StartSkipMoveAction() {
         return;
     }
     m_anim->SetEnabled(false);
+    m_needInheritPosToLocker = true;
     const auto tilt = [this, startAngle = m_image->node()->Angle()](float steps) {
         m_image->node()->SetAngle(startAngle + kWiggleAngle * Swing(steps));
         m_shadowImage->node()->SetAngle(m_image->node()->Angle());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "table/obstacles/card_locker_type.h"
 
 #include <string>
 #include <vector>
@@ -20,4 +21,10 @@ struct CardInfo {
     std::vector<int> m_openedCardsIdx{};  // the cards that the step turned face up
     int m_comboCountVisual = 0;           // the combo before the step
     bool m_bankedCombo = false;           // the step was a draw that banked that combo
+
+    // Only in the step of a feeding, whose place is the obstacle's:
+    bool m_needCardLocker = false;
+    CardLockerType m_lockerType = CardLockerType::DEFAULT;
+    int m_lockedCardIdx = 0;
+    bool m_needOpenDeckCard = false;  // it emptied the open pile, so a deck card was turned
 };

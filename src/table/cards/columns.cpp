@@ -3,6 +3,8 @@
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
+#include "table/obstacles/mechanics/water_groups.h"
+#include "table/obstacles/obstacles.h"
 #include "table/play/energy_bottles.h"
 
 #include <algorithm>
@@ -32,6 +34,9 @@ std::vector<Ref<Node>> Columns::TableObjects() const {
     for (const Ref<Card> card : m_board.cards().AllCards()) {
         objects.push_back(card->node());
     }
+    for (const Ref<CardLocker> locker : m_board.obstacles().All()) {
+        objects.push_back(locker->node());
+    }
     return objects;
 }
 
@@ -60,6 +65,13 @@ void Columns::RemoveCard(Ref<Node> card) {
     // A boss's columns keep their places for the whole fight.
     if (!m_board.level().m_isBossFight) {
         BuildCardColumns();
+        m_board.obstacles().waterGroups().BuildWaterColumns();
+    }
+}
+
+void Columns::RemoveLocker(Ref<Node> locker) {
+    if (const int index = IndexOf(locker); index >= 0) {
+        std::erase(m_cardsByColumns[index], locker);
     }
 }
 

@@ -19,6 +19,7 @@ public:
     void BuildCardColumns();
     /// Takes a card that has left the table out of its column. An emptied column may leave an energy bottle behind.
     void RemoveCard(Ref<Node> card);
+    void RemoveLocker(Ref<Node> locker);
 
     const std::vector<Column>& All() const { return m_cardsByColumns; }
     /// The index of the first column that holds the object, or -1.

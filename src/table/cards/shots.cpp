@@ -89,8 +89,9 @@ void DestiyLightnings(GameBoard& board, std::vector<Ref<Node>> bolts) {
 
 void ShakeTable(GameBoard& board, Vec2 origin, const std::function<void(Ref<Card>)>& atTopOfHop) {
     const Ref<Node> backdrop = board.m_backgrounLayer;
-    SwingBy(backdrop, kJoltTime,
-            [backdrop](float rise) { backdrop->SetScale(backdrop->Scale() + Vec2{kJoltSwell, kJoltSwell} * rise); });
+    SwingBy(backdrop, kJoltTime, [backdrop](float rise) {
+        backdrop->SetScale(backdrop->Scale() + Vec2{kJoltSwell, kJoltSwell} * rise);
+    });
 
     for (const Ref<Card> card : board.cards().AllCards()) {
         const float delay =

@@ -6,6 +6,7 @@
 #include "table/cards/columns.h"
 #include "table/cards/level_layout.h"
 #include "table/game_board.h"
+#include "table/obstacles/obstacles.h"
 
 #include <algorithm>
 #include <utility>
@@ -55,12 +56,19 @@ void TableCards::GenerateGameBoardCards() {
 }
 
 void TableCards::AddSlot(const CardInfo& slot) {
-    AddCard(slot.m_cardName, slot.m_centerPos, slot.m_angle, slot.m_renderQueue);
+    if (IsLocker(slot.m_cardName)) {
+        m_board.obstacles().AddCardLocker(slot);
+    } else {
+        AddCard(slot.m_cardName, slot.m_centerPos, slot.m_angle, slot.m_renderQueue);
+    }
 }
 
 void TableCards::SetCardsAndLockersOrderInLayerFromSybling() const {
     for (const Ref<Card> card : m_cards) {
         card->SetRenderOrderBySibling();
+    }
+    for (const Ref<CardLocker> locker : m_board.obstacles().All()) {
+        locker->SetRenderOrderBySibling();
     }
 }
 
@@ -92,6 +100,10 @@ void TableCards::RemoveCard(Ref<Card> card) {
 
 // Questions
 
+bool TableCards::Contains(Ref<Card> card) const {
+    return std::ranges::count(m_cards, card) > 0;
+}
+
 Ref<Card> TableCards::GetCardByIdx(int idx) const {
     const auto found = std::ranges::find_if(m_cards, [idx](Ref<Card> card) { return card->m_unicCardIdx == idx; });
     return found == m_cards.end() ? Ref<Card>() : *found;
@@ -115,7 +127,8 @@ bool TableCards::IsCardAvailable(Ref<Card> card, UncoverOptions options) const {
     if (!options.needSkipLockTimeCard && card->m_needSckipTime > 0) {
         return false;
     }
-    return !IsCoveredByCard(card, options.needSkipOnFly);
+    return !IsCoveredByCard(card, options.needSkipOnFly) &&
+           (options.needLockedCards || !m_board.obstacles().CoversCard(card, options.needSkipCheckOpenWhenLock));
 }
 
 bool TableCards::IsCoveredByCard(Ref<Card> card, bool movingCardsCover) const {

@@ -65,6 +65,7 @@ public:
     const std::vector<Ref<Card>>& AllCards() const { return m_cards; }
     int Count() const { return static_cast<int>(m_cards.size()); }
     bool IsEmpty() const { return m_cards.empty(); }
+    bool Contains(Ref<Card> card) const;
     /// None when that card is not on the table.
     Ref<Card> GetCardByIdx(int idx) const;
     bool IsAllCardsOpened() const;

@@ -1,6 +1,7 @@
 #include "table/obstacles/card_locker.h"
 
 #include "core/core.h"
+#include "story/tutorial_dialog.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
@@ -159,9 +160,10 @@ void CardLocker::TakeHit() {
 
 void CardLocker::MakeClickOnLocker(bool inArcherState) {
     if (inArcherState && Kind().Has(LockerTrait::kStopsArrows)) {
-        return;
+        StartTutorial("shot_arrow_to_locker");
+    } else {
+        MakeUnicalActionOnClick();
     }
-    MakeUnicalActionOnClick();
 }
 
 void CardLocker::MakeUnicalActionOnClick() {

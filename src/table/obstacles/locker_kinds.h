@@ -20,7 +20,7 @@ enum : unsigned {
     kPeeksOut = 1 << 6,     // it appears when only one card is left on it
     kShakenOut = 1 << 7,    // it appears when the dwarf shakes the table
     kLetsGo = 1 << 8,       // taps go through it from the moment it breaks
-    kHums = 1 << 9,  // its start sound is a loop
+    kHums = 1 << 9,         // its start sound is a loop
 };
 }  // namespace LockerTrait
 

@@ -19,10 +19,10 @@ struct FireballAim {
 };
 
 constexpr FireballAim kFireballAims[] = {
-    {22, HOLDER},         {42, SWAMP},         {67, HAMMER},        {92, SNOW, true},
-    {117, WATER, true},   {142, FIRE},         {167, SAND},         {192, SPINES},
-    {217, WATERFALL},     {242, LAVA, true},   {267, SALT, true},   {292, FROZEN, true},
-    {317, FLOWER, true},  {342, MOSS, true},   {367, SNOW, true},   {417, BLOOMING_FLOWER, true},
+    {22, HOLDER},         {42, SWAMP},        {67, HAMMER},      {92, SNOW, true},
+    {117, WATER, true},   {142, FIRE},        {167, SAND},       {192, SPINES},
+    {217, WATERFALL},     {242, LAVA, true},  {267, SALT, true}, {292, FROZEN, true},
+    {317, FLOWER, true},  {342, MOSS, true},  {367, SNOW, true}, {417, BLOOMING_FLOWER, true},
     {467, CRYSTAL, true}, {517, CORAL, true},
 };
 

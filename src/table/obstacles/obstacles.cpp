@@ -131,8 +131,9 @@ bool Obstacles::IsCardLockByCardLocker(Ref<Card> card, const std::vector<CardLoc
 }
 
 bool Obstacles::CheckOverlapsCard(Ref<Card> card) const {
-    const auto touching = std::ranges::find_if(
-        m_cardLockers, [card](Ref<CardLocker> locker) { return !locker->m_disable && locker->IsIntersectedByCard(card); });
+    const auto touching = std::ranges::find_if(m_cardLockers, [card](Ref<CardLocker> locker) {
+        return !locker->m_disable && locker->IsIntersectedByCard(card);
+    });
     return touching != m_cardLockers.end() && (*touching)->GetRenderOrder() > card->GetRenderOrder();
 }
 

@@ -4,6 +4,7 @@
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
+#include "table/obstacles/obstacles.h"
 #include "table/play/open_pile.h"
 
 #include <algorithm>
@@ -51,6 +52,9 @@ void Hints::BlinkNeededMovesObj() const {
         if (card && !card->m_onFly) {
             CommonFunctions::BlinkSceneObject(card->node(), card->node()->Scale(), {0.1f, 0.1f}, 0.2f, 0, true);
             card->Anim()->SetTrigger("hint");
+            if (Obstacles::IsCardLockByCardLocker(card)) {
+                CommonFunctions::BlinkSceneObject(card->m_cardLocker->Root(), {1, 1}, {0.1f, 0.1f}, 0.2f, 0, false);
+            }
         }
     }
 }
@@ -68,8 +72,11 @@ std::vector<Ref<Card>> Hints::GetAvailableMoves() {
 }
 
 bool Hints::CheckAvailableMoves(bool onlyCheck) {
-    const std::vector<Ref<Card>> playable =
+    std::vector<Ref<Card>> playable =
         Playable(m_board.cards().GetUpperCards({.needSwampCard = true, .needSkipOnOpen = true}));
+    std::erase_if(playable, [](Ref<Card> card) {
+        return card->m_cardLocker && card->m_cardLocker->Type() == CardLockerType::SCROLL_CLOSED_CARD;
+    });
     if (playable.empty() || onlyCheck) {
         return !playable.empty();
     }
@@ -84,11 +91,16 @@ Ref<Card> Hints::GetUpperCardForComboBonus() const {
 }
 
 bool Hints::IsCardAvailableForJokerBooster(Ref<Card> card, int deep) const {
+    if (Obstacles::IsCardLockByCardLocker(card)) {
+        return false;
+    }
     return deep == std::ranges::count_if(m_board.cards().AllCards(), [card](Ref<Card> other) {
                return other->m_renderQueue > card->m_renderQueue && card->IsIntersectedByCard(other);
            });
 }
 
 Ref<Card> Hints::GetRandomFreeCard() const {
-    return AnyOf(m_board.cards().AllCards());
+    std::vector<Ref<Card>> free = m_board.cards().AllCards();
+    std::erase_if(free, [](Ref<Card> card) { return Obstacles::IsCardLockByCardLocker(card); });
+    return AnyOf(free);
 }

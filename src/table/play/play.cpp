@@ -5,6 +5,8 @@
 #include "table/cards/card_flight.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
+#include "table/obstacles/locker_shows.h"
+#include "table/obstacles/obstacles.h"
 #include "table/play/deck.h"
 #include "table/play/deck_row.h"
 #include "table/play/deck_top_ups.h"
@@ -77,7 +79,15 @@ bool Play::CheckClickOnCard() {
     if (const Ref<Card> card = object->Get<Card>()) {
         return ClickOnCard(card);
     }
-    return myassert(false, "Something unknown lies on the table");
+    const Ref<CardLocker> locker = object->Get<CardLocker>();
+    if (!myassert(bool(locker), "Something unknown lies on the table")) {
+        return false;
+    }
+    if (!locker->m_disable) {
+        locker->MakeClickOnLocker(m_board.locks().m_inArcherActionState);
+        m_board.hints().Clear();
+    }
+    return true;
 }
 
 bool Play::ClickOnCard(Ref<Card> card) {
@@ -163,8 +173,11 @@ void Play::LandOnPile(Ref<Card> card) {
 void Play::RunAfterMoveChecks(Ref<Card> card, float moveTime) {
     m_board.levelEnd().CheckWinState(false, kWinDelay);
     Globals.gTimeToLockUndo = moveTime;
+    m_board.obstacles().CheckNeedBreakLock();
+    m_board.obstacles().CheckNeedUnlockCloseCards(card);
     const std::vector<Ref<Card>> opened = m_board.cards().OpenUpperCards(kOpenAfterMove);
     m_board.undo().SaveCardInfoForUndo(card, {.openedCards = opened});
     m_board.combo().CalcScoresCount();
     Profile().ChangeStaminaCount(kStaminaForPlay, false, true);
+    m_board.obstacles().shows().CheckNeedShowScoop();
 }

@@ -6,6 +6,7 @@
 #include "table/cards/card_names.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
+#include "table/obstacles/obstacles.h"
 #include "table/play/open_pile.h"
 
 #include <algorithm>
@@ -14,6 +15,20 @@ namespace {
 
 /// Every tenth attempt of a scene keeps its suit, even if the table shows the same card.
 constexpr int kMaxAttempts = 10;
+
+/// A tutorial that has the player feed one particular obstacle with the opening card.
+struct FeedingLesson {
+    int turnId = 0;
+    CardLockerType type = CardLockerType::DEFAULT;
+    std::size_t index = 0;  // among those of its kind
+};
+
+constexpr FeedingLesson kFeedingLessons[] = {
+    {11, CardLockerType::SWAMP, 0},
+    {31, CardLockerType::FIRE, 0},
+    {71, CardLockerType::MOSS, 0},
+    {86, CardLockerType::BLOOM, 2},
+};
 
 std::string RankAbove(std::string_view cardName) {
     const std::string_view rank = RankOf(cardName);
@@ -69,7 +84,15 @@ std::string TrueCards::SetTrueDeckCardForTutor() {
     if (!tutorialIsDue) {
         return "";
     }
-    return level.m_turnId == 1 ? "7_clubs" : "";
+    if (level.m_turnId == 1) {
+        return "7_clubs";
+    }
+    const auto* lesson = std::ranges::find(kFeedingLessons, level.m_turnId, &FeedingLesson::turnId);
+    if (lesson == std::end(kFeedingLessons)) {
+        return "";
+    }
+    const Lockers lockers = m_board.obstacles().GetLockersByType(lesson->type);
+    return lesson->index < lockers.size() ? GetTrueCardImageName(lockers[lesson->index]->LockedCard()->Name()) : "";
 }
 
 bool TrueCards::CheckAvalibleCardInDeck(std::string_view cardName) const {

@@ -3,6 +3,8 @@
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
+#include "table/obstacles/mechanics/feeding.h"
+#include "table/obstacles/obstacles.h"
 #include "table/play/deck.h"
 #include "table/play/hints.h"
 #include "table/play/open_pile.h"
@@ -22,10 +24,24 @@ void Undo::SaveCardInfoForUndo(Ref<Card> card, const Step& step) {
         .m_comboCountVisual = m_board.combo().Count(),
         .m_bankedCombo = step.fromDeck && m_board.combo().WouldBank(),
     };
-    for (const Ref<Card> opened : step.openedCards) {
-        info.m_openedCardsIdx.push_back(opened->m_unicCardIdx);
+    if (step.cardLocker) {
+        info.m_centerPos = step.cardLocker->Position();
+        info.m_needCardLocker = true;
+        info.m_lockerType = step.cardLocker->Type();
+        info.m_lockedCardIdx = step.cardLocker->LockedCard()->m_unicCardIdx;
+        info.m_needOpenDeckCard = step.needOpenDeckCard;
     }
     m_cardsInfoForUndo.push_back(std::move(info));
+    AddOpenedCards(step.openedCards);
+}
+
+void Undo::AddOpenedCards(const std::vector<Ref<Card>>& cards) {
+    if (!HasSteps()) {
+        return;
+    }
+    for (const Ref<Card> opened : cards) {
+        m_cardsInfoForUndo.back().m_openedCardsIdx.push_back(opened->m_unicCardIdx);
+    }
 }
 
 void Undo::StartUndoAction() {
@@ -46,6 +62,10 @@ void Undo::StartUndoAction() {
 }
 
 Ref<Card> Undo::TakeCardBack(const CardInfo& info) {
+    if (info.m_needCardLocker) {
+        m_board.obstacles().feeding().AddCardLockerForUndo(info);
+        return m_board.obstacles().feeding().AddCardObjToCardLocker(info);
+    }
     const Ref<Card> card = m_board.pile().AddCardObjToOpenedCards(info.m_cardName);
     m_board.pile().RemoveLastName();
     return card;
@@ -54,6 +74,8 @@ Ref<Card> Undo::TakeCardBack(const CardInfo& info) {
 void Undo::SendCardHome(Ref<Card> card, const CardInfo& info) {
     if (info.m_fromDeck) {
         m_board.deck().UndoDraw(card);
+    } else if (info.m_needCardLocker) {
+        m_board.obstacles().feeding().ReturnToPile(card, info, [this] { SetLocks(false); });
     } else {
         ReturnToTable(card, info);
     }

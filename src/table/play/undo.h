@@ -6,6 +6,7 @@
 #include <vector>
 
 class Card;
+class CardLocker;
 class GameBoard;
 
 /// The history of the player's steps, and the taking back of the last one.
@@ -16,6 +17,8 @@ public:
     struct Step {
         bool fromDeck = false;
         std::vector<Ref<Card>> openedCards{};  // those that the step turned face up
+        Ref<CardLocker> cardLocker{};          // the obstacle that the card was fed to
+        bool needOpenDeckCard = false;
     };
 
     explicit Undo(GameBoard& board) : m_board(board) {}
@@ -23,6 +26,8 @@ public:
 
     /// Call it before the card has moved and before the combo has changed.
     void SaveCardInfoForUndo(Ref<Card> card, const Step& step);
+    /// Counts cards that opened late, as when rocks have fallen, with the last step.
+    void AddOpenedCards(const std::vector<Ref<Card>>& cards);
     bool HasSteps() const { return !m_cardsInfoForUndo.empty(); }
 
     /// Takes the last step back, holding the locks `m_actionAb` and `m_onUndoAction` until the card is home. While a

@@ -6,6 +6,7 @@
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
+#include "table/obstacles/obstacles.h"
 #include "table/play/deck.h"
 #include "table/play/deck_row.h"
 #include "table/play/deck_top_ups.h"
@@ -64,6 +65,8 @@ void LevelEnd::CheckWinState(bool fromEndHandButton, float delay) {
 
 void LevelEnd::PassCurentHand() {
     m_board.stars().Grant(2);
+    m_board.obstacles().HideLockers();
+    m_board.obstacles().Reset();
     m_board.cards().Reset();
     CheckWinState(false, 0);
 }
@@ -103,6 +106,7 @@ void LevelEnd::HideCardsAndLocker() {
         Tween::Delayed(card, delay, [card] { card->HideCard(); });
         delay += kHideStagger;
     }
+    m_board.obstacles().HideLockers();
 }
 
 // The deck's leftovers

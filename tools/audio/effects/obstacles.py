@@ -39,6 +39,10 @@ BEDS = {
 }
 
 ACTIONS = {
+    "start_stone_cards": normal(lambda: (rumble(0.9, 0.5) * 0.6 + thump(110).at(0.1) * 0.6 + thump(130).at(0.4) * 0.5
+                                         + rubble(0.7, 700).at(0.15) * 0.6).room(0.15)),
+    "start_froze_cards": normal(lambda: (air((900, 3400), 0.9, 0.6, 2) * 0.7 + twinkle(0.7, 7).at(0.2) * 0.4).room(0.3)),
+    "sand_to_cards": normal(lambda: air((2800, 1200), 1, 0.3, 1) * 0.8 + rustle(0.9, 2600) * 0.6),
     "start_delete_snow": normal(lambda: air((1900, 600), 0.75, 0.2, 0.9) + rustle(0.6, 1400) * 0.7
                                 + twinkle(0.4, 4).at(0.15) * 0.15),
     "delete_stone_from_card": normal(lambda: (thump(120) * 0.7 + rubble(0.6, 850)).room(0.12)),

@@ -6,6 +6,10 @@
 #include "table/cards/card_names.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
+#include "table/obstacles/locker_queries.h"
+#include "table/obstacles/mechanics/feeding.h"
+#include "table/obstacles/mechanics/water_groups.h"
+#include "table/obstacles/obstacles.h"
 #include "table/play/deck.h"
 #include "table/play/deck_row.h"
 #include "table/play/deck_top_ups.h"
@@ -19,6 +23,8 @@ namespace {
 
 /// How many plays it looks ahead.
 constexpr int kForesight = 8;
+/// In cards.
+constexpr int kToolWorth = 4;
 constexpr int kTopUpSize = 5;
 /// A table that this many batches can't clear is stuck.
 constexpr int kMostTopUps = 60;
@@ -62,13 +68,17 @@ AutoPlayer::Result AutoPlayer::PlayLevel() {
         .stars = m_board->levelEnd().StarsCount(),
         .cardsLeft = m_board->cards().Count(),
         .draws = m_draws,
+        .feedings = m_feedings,
+        .choices = m_choices,
     };
 }
 
 void AutoPlayer::Step() {
     m_board = GameBoard::Current();
     const bool mayMove = !TopDialog() && !m_board->IsBusy() && (m_options.hasty || !IsTableMoving());
-    const bool acted = mayMove ? PlayCard() || DrawCard() || TopUp() || EndHand() : AnswerDialog();
+    const bool mayGiveUp = m_options.hasty || !AreObstaclesActing();
+    const bool acted =
+        mayMove ? PlayCard() || (mayGiveUp && (DrawCard() || TopUp() || EndHand())) : ChooseTarget() || AnswerDialog();
     if (!acted) {
         m_game.Frame();
     }
@@ -90,7 +100,26 @@ bool AutoPlayer::IsTableMoving() const {
            std::ranges::any_of(m_board->cards().AllCards(), isUnsettled);
 }
 
+/// Whatever they do over time is tied to the attempt.
+bool AutoPlayer::AreObstaclesActing() const {
+    return Tween::AnyOf(m_board->attempt());
+}
+
 // Its moves
+
+bool AutoPlayer::ChooseTarget() {
+    const GameState state = m_board->GetState();
+    const Ref<Dialog> hint = TopDialog();
+    if ((state != GameState::SALT_SCOOP && state != GameState::LIZZARD_SNAIL) || !hint ||
+        hint->Type() != DialogTypes::SALT_INFO_DIALOG || hint->m_needRemove || !hint->m_isFullShown) {
+        return false;
+    }
+    const Obstacles& obstacles = m_board->obstacles();
+    Tap(state == GameState::SALT_SCOOP ? obstacles.waterGroups().All().back().front()->Position()
+                                       : obstacles.GetLockersByType(CardLockerType::LIZZARD).back()->Position());
+    ++m_choices;
+    return true;
+}
 
 bool AutoPlayer::AnswerDialog() {
     const Ref<Dialog> dialog = TopDialog();
@@ -109,10 +138,13 @@ bool AutoPlayer::AnswerDialog() {
 
 bool AutoPlayer::PlayCard() {
     const Ref<Card> card = ChooseCard();
-    if (card) {
-        Tap(card->node()->Position());
+    if (!card) {
+        return false;
     }
-    return bool(card);
+    const Ref<CardLocker> locker = Obstacles::IsCardLockByCardLocker(card) ? card->m_cardLocker : Ref<CardLocker>();
+    Tap(card->node()->Position());
+    m_feedings += locker && locker->m_onBreakeLockAction;
+    return true;
 }
 
 bool AutoPlayer::DrawCard() {
@@ -157,11 +189,19 @@ void AutoPlayer::Tap(Vec2 point) {
 
 std::vector<Ref<Card>> AutoPlayer::CardsInSight() const {
     std::vector<Ref<Card>> cards = m_board->cards().GetUpperCards({.needSwampCard = true, .needSkipOnOpen = true});
-    std::erase_if(cards, [](Ref<Card> card) { return !card->m_opened || card->m_onFly; });
+    std::erase_if(cards, [this](Ref<Card> card) {
+        if (!Obstacles::IsCardLockByCardLocker(card)) {
+            return !card->m_opened || card->m_onFly;
+        }
+        const Ref<CardLocker> locker = card->m_cardLocker;
+        return !locker->Kind().Has(LockerTrait::kFed) || locker->m_onBreakeLockAction ||
+               !m_board->obstacles().feeding().CanFeed(locker);
+    });
     return cards;
 }
 
-/// The play that starts the longest run in sight; of equal ones, that which lies on the most cards.
+/// The play that starts the longest run in sight; of equal ones, that which is worth most. A feeding comes before
+/// any play, since it costs no deck card and lays the card before it open again.
 Ref<Card> AutoPlayer::ChooseCard() const {
     const std::vector<Ref<Card>> inSight = CardsInSight();
     Ref<Card> best;
@@ -170,13 +210,16 @@ Ref<Card> AutoPlayer::ChooseCard() const {
         if (!m_board->pile().IsCardCanFlyToDeck(card)) {
             continue;
         }
+        if (Obstacles::IsCardLockByCardLocker(card)) {
+            return card;
+        }
         std::vector<std::string> others;
         for (const Ref<Card> other : inSight) {
             if (other != card) {
                 others.push_back(other->Name());
             }
         }
-        const std::pair score{LongestRun(card->Name(), std::move(others), kForesight), CardsUnder(card)};
+        const std::pair score{LongestRun(card->Name(), std::move(others), kForesight), Worth(card)};
         if (score > bestScore) {
             best = card;
             bestScore = score;
@@ -185,8 +228,14 @@ Ref<Card> AutoPlayer::ChooseCard() const {
     return best;
 }
 
-int AutoPlayer::CardsUnder(Ref<Card> card) const {
-    return static_cast<int>(std::ranges::count_if(m_board->cards().AllCards(), [card](Ref<Card> other) {
+/// The cards that it lies on, and more for each obstacle in sight that it may set going.
+int AutoPlayer::Worth(Ref<Card> card) const {
+    const auto cardsUnder = std::ranges::count_if(m_board->cards().AllCards(), [card](Ref<Card> other) {
         return other != card && card->IsIntersectedByCard(other);
-    }));
+    });
+    const auto toolsUnder = std::ranges::count_if(m_board->obstacles().All(), [card](Ref<CardLocker> locker) {
+        return locker->WasShown() && IsNeedCheckBreakLock(locker->Type()) &&
+               std::ranges::count(GetCardsListOverlappedLocker(locker), card) > 0;
+    });
+    return static_cast<int>(cardsUnder + kToolWorth * (toolsUnder + card->IsNeedEffectImage()));
 }

@@ -12,7 +12,8 @@ class Harness;
 /// A sensible player, who finishes the level that is on the table by taps alone.
 ///
 /// It knows only what a person would: the faces that are up, and which cards lie on which. It plays for the longest run
-/// it can see, draws when it has no move, and ends the hand when the deck is gone. It buys nothing.
+/// it can see, draws when it has no move, and ends the hand when the deck is gone. It feeds obstacles, digs
+/// towards tools, and lets them finish before it draws. It buys nothing.
 class AutoPlayer {
 public:
     struct Options {
@@ -27,6 +28,8 @@ public:
         int stars = 0;
         int cardsLeft = 0;
         int draws = 0;
+        int feedings = 0;
+        int choices = 0;  // of a tool's target
     };
 
     AutoPlayer(Harness& game, Options options) : m_game(game), m_options(options) {}
@@ -40,8 +43,10 @@ public:
 private:
     bool IsLevelOver() const;
     bool IsTableMoving() const;
+    bool AreObstaclesActing() const;
 
     // What it may do, in the order it tries. Each tells whether it acted.
+    bool ChooseTarget();
     bool AnswerDialog();
     bool PlayCard();
     bool DrawCard();
@@ -51,12 +56,14 @@ private:
     /// The uncovered cards whose faces it can see.
     std::vector<Ref<Card>> CardsInSight() const;
     Ref<Card> ChooseCard() const;
-    int CardsUnder(Ref<Card> card) const;
+    int Worth(Ref<Card> card) const;
     void Tap(Vec2 point);
 
     Harness& m_game;
     Options m_options;
     Ref<GameBoard> m_board;
     int m_draws = 0;
+    int m_feedings = 0;
+    int m_choices = 0;
     int m_topUps = 0;
 };

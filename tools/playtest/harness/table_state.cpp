@@ -3,6 +3,7 @@
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
+#include "table/obstacles/obstacles.h"
 #include "table/play/deck.h"
 #include "table/play/open_pile.h"
 #include "table/scoring/combo.h"
@@ -47,6 +48,19 @@ Json DescribeCards(const TableCards& cards) {
     return list;
 }
 
+Json DescribeObstacles(const Obstacles& obstacles) {
+    Json list = Json::array();
+    for (const Ref<CardLocker> locker : obstacles.All()) {
+        list.push_back({{"kind", locker->Kind().name},
+                        {"health", locker->m_health},
+                        {"x", std::lround(locker->Position().x)},
+                        {"y", std::lround(locker->Position().y)},
+                        {"shown", locker->WasShown()},
+                        {"freed", obstacles.IsFreed(locker)}});
+    }
+    return list;
+}
+
 Json DescribeTable(Harness& /*game*/) {
     const Ref<GameBoard> board = Globals.gGameApp ? GameBoard::Current() : Ref<GameBoard>();
     if (!board) {
@@ -60,7 +74,8 @@ Json DescribeTable(Harness& /*game*/) {
             {"combo", board->combo().Count()},
             {"series", board->stars().Series()},
             {"stars", board->stars().EarnedCount()},
-            {"cards", DescribeCards(board->cards())}};
+            {"cards", DescribeCards(board->cards())},
+            {"obstacles", DescribeObstacles(board->obstacles())}};
 }
 
 const bool kRegistered = RegisterState("table", &DescribeTable);

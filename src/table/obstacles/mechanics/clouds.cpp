@@ -29,11 +29,14 @@ void CreateMiniCloud(GameBoard& board, Vec2 position) {
     const Ref<Node> puff = board.Spawn(LockerTemplatePath("mini_clouds"), board.m_cardsLayer);
     puff->SetPosition(position);
     puff->SetSorting(kCardsLayer, obstacles.GetMaxOrderIdOnField() + 1);
-    Tween::Move(puff, cloud->Position(), kPuffFlightTime).Ease(Ease::InOutCubic).OnComplete([&obstacles, puff, cloud] {
-        obstacles.m_timeFlyingStaminaFromAb = 0;
-        puff->Destroy();
-        cloud->MakeUnlockAction();
-    });
+    Tween::Move(puff, cloud->Position(), kPuffFlightTime)
+        .Ease(Ease::InOutCubic)
+        .While(board.attempt())
+        .OnComplete([&obstacles, puff, cloud] {
+            obstacles.m_timeFlyingStaminaFromAb = 0;
+            puff->Destroy();
+            cloud->MakeUnlockAction();
+        });
 }
 
 void UnlockCloud(Ref<CardLocker> cloud) {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-/// Coral is nibbled away by shoals of fish, one shoal for each point of its health. A shoal swims to the weakest coral, and
-/// books its bite as it sets off.
+/// Coral is nibbled away by shoals of fish, one shoal for each point of its health. A shoal swims to the weakest coral,
+/// and books its bite as it sets off.
 
 std::string ShowCoral(Ref<CardLocker> coral);
 Hit HitCoral(Ref<CardLocker> coral);

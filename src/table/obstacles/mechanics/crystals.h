@@ -4,8 +4,8 @@
 
 #include <string>
 
-/// One hidden hammer strikes all crystals. Those that lie open shatter; a covered one only cracks, and falls apart when it
-/// is freed.
+/// One hidden hammer strikes all crystals. Those that lie open shatter; a covered one only cracks, and falls apart when
+/// it is freed.
 
 std::string ShowCrystal(Ref<CardLocker> crystal);
 void CheckBreakCrystals(Ref<CardLocker> crystal);

@@ -82,9 +82,10 @@ void Feeding::FlyCardFromDeckToLocker(Ref<CardLocker> cardLocker) const {
 
     Tween::Scale(card->node(), cardLocker->node()->WorldScale() / card->node()->Parent()->WorldScale().y, kFlightTime);
     Tween::Rotate(card->node(), cardLocker->node()->Angle(), kFlightTime).Ease(Ease::OutCubic);
-    Tween::Move(card->node(), cardLocker->Position(), kFlightTime).Ease(Ease::OutCubic).OnComplete([this, cardLocker, card] {
-        Swallow(cardLocker, card);
-    });
+    Tween::Move(card->node(), cardLocker->Position(), kFlightTime)
+        .Ease(Ease::OutCubic)
+        .While(m_board.attempt())
+        .OnComplete([this, cardLocker, card] { Swallow(cardLocker, card); });
 }
 
 void Feeding::Swallow(Ref<CardLocker> locker, Ref<Card> card) const {
@@ -151,10 +152,9 @@ void Feeding::ReturnToPile(Ref<Card> card, const CardInfo& info, Tween::Call onL
     Globals.gTimeToLockUndo = 1;
 
     Tween::Alpha(card->node(), 1, 0.2f);
-    Tween::Move(card->node(), pile.OnDeckCardPos(), 0.4f)
-        .Delay(0.2f)
-        .Ease(Ease::OutCubic)
-        .OnComplete([&pile, card] { pile.SetOpenedDeckCardImage(card); });
+    Tween::Move(card->node(), pile.OnDeckCardPos(), 0.4f).Delay(0.2f).Ease(Ease::OutCubic).OnComplete([&pile, card] {
+        pile.SetOpenedDeckCardImage(card);
+    });
     // Not on the flight itself, which a quick new feeding would cut short.
     m_board.Later(0.6f, std::move(onLanded));
 }
@@ -178,6 +178,6 @@ Hit HitMoss(Ref<CardLocker> moss) {
     }
     --moss->m_health;
     moss->m_formerMoss = true;
-    moss->After(1, [moss] { moss->m_onBreakeLockAction = false; });
+    moss->Board().Later(1, [moss] { moss->m_onBreakeLockAction = false; });
     return {.trigger = "unlock_moss", .kept = true};
 }

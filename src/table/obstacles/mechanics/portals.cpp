@@ -32,8 +32,8 @@ void Paint(Ref<CardLocker> portal, ColorPortals color) {
 }
 
 std::vector<Ref<Card>> GetNearCards(Vec2 position, std::vector<Ref<Card>> cards, std::size_t countCard) {
-    std::ranges::stable_sort(cards, {},
-                             [position](Ref<Card> card) { return engine::Distance(position, card->node()->Position()); });
+    std::ranges::stable_sort(
+        cards, {}, [position](Ref<Card> card) { return engine::Distance(position, card->node()->Position()); });
     cards.resize(std::min(cards.size(), countCard));
     return cards;
 }

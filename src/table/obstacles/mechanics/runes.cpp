@@ -85,7 +85,8 @@ void StartUnlockRune(GameBoard& board, const Lockers& runes) {
 
 void SetColorRune(const GameBoard& board) {
     const Lockers runes = board.obstacles().GetLockersByType(CardLockerType::MAGICAL_RUNE);
-    if (!kRuneTurns.Hold(board) || !myassert(runes.size() >= 2 && runes.size() <= 6, "A level needs two to six runes")) {
+    if (!kRuneTurns.Hold(board) ||
+        !myassert(runes.size() >= 2 && runes.size() <= 6, "A level needs two to six runes")) {
         return;
     }
     const bool blueFirst = engine::EngineRandom().Next(2) == 0;

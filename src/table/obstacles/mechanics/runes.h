@@ -4,8 +4,8 @@
 
 #include <string>
 
-/// Runes light up as they are freed. When all of one colour are lit, they fly onto a random uncovered card and play it for
-/// the player, whatever its rank.
+/// Runes light up as they are freed. When all of one colour are lit, they fly onto a random uncovered card and play it
+/// for the player, whatever its rank.
 
 /// Two or three runes share a colour; more are split in two, in list order.
 void SetColorRune(const GameBoard& board);

@@ -1,5 +1,6 @@
 #include "table/obstacles/mechanics/sea_horses.h"
 
+#include "story/tutorial_dialog.h"
 #include "table/game_board.h"
 #include "table/obstacles/mechanics/common.h"
 #include "table/obstacles/obstacles.h"
@@ -21,6 +22,9 @@ void MoveSeaHorsesToCardLocker(Ref<CardLocker> seaHorse, Ref<CardLocker> closeCa
     FlyTo(seaHorse, closeCard->Position(), 1).OnComplete([seaHorse, closeCard] {
         seaHorse->MakeUnlockAction();
         closeCard->MakeUnlockAction();
+        if (seaHorse->Board().obstacles().IsInPlay()) {
+            StartTutorialOnce("locker_scroll_card", "was_show_tutor_scroll_card");
+        }
     });
 }
 

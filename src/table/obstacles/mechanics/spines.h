@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-/// Thorn bushes take three swords each. A sword goes for the bush that is nearest to falling, and books its strike as it
-/// sets off.
+/// Thorn bushes take three swords each. A sword goes for the bush that is nearest to falling, and books its strike as
+/// it sets off.
 class Spines {
 public:
     explicit Spines(GameBoard& board) : m_board(board) {}

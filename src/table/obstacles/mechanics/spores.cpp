@@ -24,11 +24,14 @@ void CreateSpore(Ref<CardLocker> lockerCreater, Ref<Card> moveCard) {
     spore->SetPosition(lockerCreater->Position());
     spore->SetAngle(moveCard->node()->Angle());
     anim->SetTrigger("show");
-    Tween::Move(spore, moveCard->node()->Position(), 1).Ease(Ease::InOutQuad).OnComplete([&board, anim, moveCard] {
-        anim->SetTrigger("unlock");
-        anim->After(CommonFunctions::GetAnimLength(anim, "unlock"), [anim] { anim->node()->Destroy(); });
-        board.obstacles().TransformCardInCardLocker(moveCard, "spores_card");
-    });
+    Tween::Move(spore, moveCard->node()->Position(), 1)
+        .Ease(Ease::InOutQuad)
+        .While(board.attempt())
+        .OnComplete([&board, anim, moveCard] {
+            anim->SetTrigger("unlock");
+            anim->After(CommonFunctions::GetAnimLength(anim, "unlock"), [anim] { anim->node()->Destroy(); });
+            board.obstacles().TransformCardInCardLocker(moveCard, "spores_card");
+        });
 }
 
 void Burst(Ref<CardLocker> puffball) {

@@ -123,7 +123,8 @@ void TargetChoice::LowerTargets() {
 bool TargetChoice::CheckClickOnSaltGroup() {
     WaterGroups& groups = m_board.obstacles().waterGroups();
     const auto chosen = std::ranges::find_if(groups.All(), [](const Column& group) {
-        return std::ranges::any_of(group, [](Ref<Node> card) { return card->Get<Card>()->IsPointIn(Input::Pointer()); });
+        return std::ranges::any_of(group,
+                                   [](Ref<Node> card) { return card->Get<Card>()->IsPointIn(Input::Pointer()); });
     });
     if (chosen == groups.All().end()) {
         return false;

@@ -7,7 +7,8 @@
 
 class Dialog;
 
-/// The two tools that let the player choose: the bucket, which salt group it clears, and the snail, which lizard it feeds.
+/// The two tools that let the player choose: the bucket, which salt group it clears, and the snail, which lizard it
+/// feeds.
 ///
 /// While a tool waits, the table is dimmed but for the targets, and only a press on one of them is taken. There is one
 /// choice at a time; a second tool that is freed meanwhile lies still until a later check starts it.

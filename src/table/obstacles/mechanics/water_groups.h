@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-/// Water, lava, salt and ice hold their cards in groups, one for each column. A ladle, a frost jug, a bucket or an ice axe
-/// clears one whole group; on the water turns, one ladle clears them all.
+/// Water, lava, salt and ice hold their cards in groups, one for each column. A ladle, a frost jug, a bucket or an ice
+/// axe clears one whole group; on the water turns, one ladle clears them all.
 ///
-/// A group lists the held cards of its column, and the ice axe that lies under them. The groups follow the columns until
-/// the first tool sets off; from then on they only get fewer.
+/// A group lists the held cards of its column, and the ice axe that lies under them. The groups follow the columns
+/// until the first tool sets off; from then on they only get fewer.
 class WaterGroups {
 public:
     explicit WaterGroups(GameBoard& board) : m_board(board) {}

@@ -1,3 +1,4 @@
+#include "core/globals.h"
 #include "harness/auto_player.h"
 #include "harness/harness.h"
 #include "harness/levels.h"
@@ -8,6 +9,9 @@
 namespace {
 
 std::string Level(Harness& game, const Arguments& arguments) {
+    if (arguments.size() > 2) {
+        Globals.gForceLvlXml = arguments.Word(2);
+    }
     EnterLevel(game, static_cast<int>(arguments.Number(0)), static_cast<int>(arguments.Number(1)));
     return {};
 }
@@ -37,7 +41,7 @@ std::string Autoplay(Harness& game, const Arguments& arguments) {
 }
 
 const bool kRegistered = RegisterCommands({
-    {"level", "TURN HAND: enters that level, and waits until it wants the player", 2, &Level},
+    {"level", "TURN HAND [LAYOUT]: enters that level, and waits until it wants the player", 3, &Level},
     {"autoplay", "[hasty] [top-up]: a sensible player finishes the level, up to its closing dialog", 2, &Autoplay},
 });
 
