@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/prelude.h"
 #include "table/obstacles/card_locker_type.h"
 
 #include <string>

@@ -16,7 +16,7 @@ std::string ShowHolder(Ref<CardLocker> holder) {
     picture->SetAlpha(0);
     picture->SetPosition(picture->Position() + Vec2{0, kEntranceHeight});
     Tween::Alpha(picture, 1, 1);
-    Tween::MoveLocal(picture, {0, 0}, 1).Ease(Ease::InQuint);
+    Tween::MoveLocal(picture, Vec2{}, 1).Ease(Ease::InQuint);
     return "show";
 }
 
