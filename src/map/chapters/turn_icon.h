@@ -72,6 +72,7 @@ private:
     Ref<Text> m_turnIdLabel;
     Ref<Text> m_starCountLabel;
     Ref<Text> m_neededCountStarsObj;
+    Ref<Node> m_unknownCountObj;  // on the star locks beyond the next
     Sprite m_imageObjectAllStars;
     Ref<Animator> m_animator;
 };
