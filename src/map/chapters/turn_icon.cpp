@@ -50,7 +50,7 @@ void TurnIcon::Load(const Properties& properties) {
     properties.Read("turn-label", m_turnIdLabel);
     properties.Read("star-count", m_starCountLabel);
     properties.Read("needed-stars", m_neededCountStarsObj);
-    properties.Read("unknown-count", m_unknownCountObj);
+    properties.Read("rough-count", m_roughCountLabel);
     properties.Read("all-stars-sprite", m_imageObjectAllStars);
     m_animator = node()->Get<Animator>();
 }
@@ -90,7 +90,7 @@ void TurnIcon::InitIconImage() {
     m_ribbonImageObj->SetActive(m_available);
     m_starCountLabel->SetText(GetStarCountString(m_turnId));
     SetNeededCountStar(GetCountStarsToUnlock(m_turnId));
-    m_unknownCountObj->SetActive(IsLockByStars());
+    m_roughCountLabel->SetText(IsLockByStars() ? "?" : "0");
 }
 
 bool TurnIcon::IsJustOpen() const {
@@ -116,7 +116,7 @@ void TurnIcon::SetNeededCountStar(int value) {
 }
 
 void TurnIcon::ShowNeededCountStar() {
-    m_unknownCountObj->SetActive(false);
+    m_roughCountLabel->node()->SetActive(false);
     if (const Ref<Node> label = m_neededCountStarsObj->node(); !label->IsActive()) {
         FadeIn(label, 1);
     }

@@ -72,7 +72,7 @@ private:
     Ref<Text> m_turnIdLabel;
     Ref<Text> m_starCountLabel;
     Ref<Text> m_neededCountStarsObj;
-    Ref<Node> m_unknownCountObj;  // on the star locks beyond the next
+    Ref<Text> m_roughCountLabel;  // fills the plate of a star lock that doesn't show its count
     Sprite m_imageObjectAllStars;
     Ref<Animator> m_animator;
 };
