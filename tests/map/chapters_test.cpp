@@ -76,9 +76,11 @@ TEST_F(ChaptersTest, FinishingOneWalksTheAvatarOnAndOpensTheNextForGood) {
 }
 
 TEST_F(ChaptersTest, TheLastOneEndsTheRoad) {
-    Launch(Traveller(170).WithoutFlag("lr_169_5"));
-    WinLevel(169, 5);
-    player().CloseDialogs();
+    Launch(Traveller(170));
+    player().OpenChapter(169);
+    game().Tap("SelectLevelDialog/close");
+    player().Settle();
+    EXPECT_THAT(OpenDialogNames(), IsEmpty());
     EXPECT_EQ(AvatarTurn(), 169);
     EXPECT_EQ(LookOf(169), "passed");
 }
