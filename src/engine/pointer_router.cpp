@@ -37,7 +37,7 @@ void PointerRouter::Route() {
     }
     TakeEvents();
     const Vec2 point = Screen::ToWorld(m_position);
-    Deliver(m_colliders, ClickableColliderAt(point));
+    Deliver(m_colliders, IsCaptured() ? Ref<Node>() : ClickableColliderAt(point));
     Deliver(m_widgets, WidgetAt(point));
 }
 
@@ -75,7 +75,7 @@ Ref<Node> PointerRouter::WidgetAt(Vec2 worldPoint) const {
     Ref<Node> topmost;
     for (const Ref<Node>& node : m_solids) {
         if (node && node->IsActiveInTree() && node->WorldBox().Contains(worldPoint) && node->BlocksPointerInTree() &&
-            !IsMaskedOut(*node, worldPoint)) {
+            !IsMaskedOut(*node, worldPoint) && (!IsCaptured() || node == m_captor || node->IsBelow(m_captor))) {
             KeepTopmost(topmost, node);
         }
     }

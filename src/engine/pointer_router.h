@@ -21,9 +21,12 @@ public:
     void ForgetDead();
     Ref<Node> WidgetAt(Vec2 worldPoint) const;
 
-    bool WentDown() const { return m_wentDown; }
-    bool WentUp() const { return m_wentUp; }
-    bool IsHeld() const { return m_held; }
+    /// While that node is there and active, only its own widgets get events, and the three polls below say no.
+    void Capture(Ref<Node> node) { m_captor = node; }
+
+    bool WentDown() const { return m_wentDown && !IsCaptured(); }
+    bool WentUp() const { return m_wentUp && !IsCaptured(); }
+    bool IsHeld() const { return m_held && !IsCaptured(); }
     Vec2 ScreenPosition() const { return m_position; }
     Ref<Node> Selected() const { return m_selected; }
     void Select(Ref<Node> node) { m_selected = node; }
@@ -34,6 +37,7 @@ private:
         Ref<Node> pressed;
     };
 
+    bool IsCaptured() const { return m_captor && m_captor->IsActiveInTree(); }
     void TakeEvents();
     void Deliver(Crowd& crowd, Ref<Node> underPointer) const;
     static Ref<Node> ClickableColliderAt(Vec2 worldPoint);
@@ -44,6 +48,7 @@ private:
     Crowd m_widgets;
     Crowd m_colliders;
     Ref<Node> m_selected;
+    Ref<Node> m_captor;
     Vec2 m_position;
     bool m_held = false;
     bool m_wentDown = false;

@@ -4,8 +4,11 @@
 #include "core/app/timed_feature.h"
 #include "core/audio/music_manager.h"
 #include "core/core.h"
+#include "economy/offers/x_coins.h"
+#include "economy/offers/x_coins_icon.h"
 #include "map/chapters/chapters.h"
 #include "map/chapters/map_avatar.h"
+#include "map/invitations.h"
 #include "map/land/map_dragging.h"
 #include "map/land/map_land.h"
 #include "map/last_level.h"
@@ -61,6 +64,9 @@ void MapBoard::Start() {
     BecomeCurrent();
 
     Globals.gVeiwAdCountIdx = 0;
+    Invitations::CheckNeedShowMoreGamesDialog(*this);
+    Invitations::CheckNeedShowRateDialog(*this);
+    CheckNeedCreateXCoins();
     CheckNeedWarnDebugVersion();
     m_TestVersionTextObj->SetActive(Globals.gNeedEditorButtonsAndTestAd);
 }
@@ -134,6 +140,11 @@ void MapBoard::CheckNeedShowDialogs() {
         !Globals.gLastPlayedLevelInfo) {
         LevelUpDialog::Open(*this);
     }
+    // The request may date from before the player rated, on arriving here.
+    if (App().dialogs().GetDialogsCount() == 0 && std::exchange(Globals.gNeedShowRateDlg, false) &&
+        !Profile().IsFlagYes(Flag::kRateGame)) {
+        StartDialog("RateDialog");
+    }
 }
 
 void MapBoard::StartSelectLevelDialog(int turnId, bool needFullShow, float delay, bool /*fromGolemIcon*/,
@@ -167,6 +178,15 @@ bool MapBoard::TryStartLevel(Ref<Dialog> dialog) {
 void MapBoard::StartDecHeart() {
     Instantiate("game/heart_start_level", m_dialogLayer)->SetPosition(topBar().GetPositionHeartsButton());
     topBar().ChangeHeartsCountLabel(true);
+}
+
+void MapBoard::CheckNeedCreateXCoins() {
+    XCoins& offer = *App().m_xCoins;
+    if (offer.CheckNeedInitInfo()) {
+        offer.TryInitXCoinsInfo();
+        CreateFeatureIcon(offer, "map/x2Coins", Globals.gNoneWideScaleCoeff,
+                          [](Ref<Node> icon) { icon->Get<XCoinsIcon>()->Init(); });
+    }
 }
 
 void MapBoard::CreateFeatureIcon(TimedFeature& feature, std::string_view templatePath, float scale,

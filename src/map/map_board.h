@@ -68,6 +68,7 @@ private:
     void BecomeCurrent();
     void CheckNeedOpenSelectHandDialog();
     void CheckNeedShowDialogs();
+    void CheckNeedCreateXCoins();
 
     std::unique_ptr<Chapters> m_chapters;
     std::unique_ptr<MapLand> m_land;

@@ -14,6 +14,7 @@ class Purchases;
 class Screen;
 class SecondaryAdverts;
 class ServicePump;
+class ServiceScreen;
 class Social;
 class System;
 class Typesetter;
@@ -34,6 +35,7 @@ struct Device {
     const Configuration& configuration;
 
     ServicePump& services;
+    ServiceScreen& serviceScreen;
     Purchases& purchases;
     PrimaryAdverts& primaryAdverts;
     SecondaryAdverts& secondaryAdverts;

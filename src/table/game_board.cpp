@@ -2,6 +2,7 @@
 
 #include "core/analytics_bridge.h"
 #include "core/core.h"
+#include "economy/offers/starter_kit_button.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
 #include "table/cards/card_sets.h"
@@ -70,6 +71,7 @@ Ref<GameBoard> GameBoard::Current() {
 
 void GameBoard::Load(const Properties& properties) {
     BaseBoard::Load(properties);
+    properties.Read("starter-kit", m_starterKit);
     m_hud->Load(properties);
     m_pile->Load(properties);
     m_deckRow->Load(properties);
@@ -254,6 +256,7 @@ void GameBoard::CancelSequences() {
 
 void GameBoard::FadeTableOut() {
     m_topUps->HideButtons(kRestartFadeTime);
+    m_starterKit->Hide();
     m_combo->UpdateEndComboBtnVisible(false);
     for (const Ref<Node> part : {m_deckRow->DeckObj(), m_pile->OpenedDeckCard()->node(), m_cardsLayer}) {
         Tween::Alpha(part, 0, kRestartFadeTime);

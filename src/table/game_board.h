@@ -26,6 +26,7 @@ class Obstacles;
 class OpenPile;
 class Play;
 class Stars;
+class StarterKitButton;
 class TableCards;
 class TableHud;
 class TrueCards;
@@ -70,6 +71,7 @@ public:
     LevelEnd& levelEnd() const { return *m_levelEnd; }
     TableHud& hud() const { return *m_hud; }
     FirstLevel& firstLevel() const { return *m_firstLevel; }
+    Ref<StarterKitButton> starterKit() const { return m_starterKit; }
 
     GameState GetState() const { return m_state; }
     void ChangeGameState(GameState state) { m_state = state; }
@@ -121,6 +123,7 @@ private:
     InputLocks m_locks;
     int m_updateCnt = 0;
     SpritesByName m_gameHudImages;
+    Ref<StarterKitButton> m_starterKit;
     Ref<Node> m_attempt;
     std::vector<Ref<Node>> m_spawned;
 

@@ -1,6 +1,7 @@
 #include "table/level_opening.h"
 
 #include "core/core.h"
+#include "economy/offers/starter_kit_button.h"
 #include "map/level_up_dialog.h"
 #include "table/cards/card.h"
 #include "table/cards/card_flight.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr float kFadeInTime = 0.5f;
+constexpr int kFirstStarterKitTurn = 3;
 
 }  // namespace
 
@@ -134,4 +136,11 @@ void LevelOpening::StartLevelAction() {
     }
     m_needStartLevelAction = false;
     BringLockersOn(m_board);
+    CheckNeedShowBuyStarterKitButton();
+}
+
+void LevelOpening::CheckNeedShowBuyStarterKitButton() {
+    if (CommonFunctions::GetLastAvailableTurn() >= kFirstStarterKitTurn) {
+        m_board.starterKit()->Show();
+    }
 }

@@ -29,6 +29,7 @@ private:
     void CheckNeedCreateUserDialog();
     bool CheckNeedStartLevelUpDialog();
     void StartLevelAction();
+    void CheckNeedShowBuyStarterKitButton();
 
     GameBoard& m_board;
     bool m_needOpenUpperCards = true;  // the first frame's set-up is due

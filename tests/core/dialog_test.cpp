@@ -33,7 +33,6 @@ void AddSmallTable(platform::HeadlessDevice& device) {
       <node name="HudLayer"><use template="ui/top_bar" name="top_bar"/></node><node name="OverInterfaceLayer"/>
       <node name="DialogLayer"><image name="fade_dialog" color="#00000000"/></node>
     </scene>)");
-    device.assets.Put("prefabs/dialogs/StoreHeartsDialog.xml", R"(<node size="400 400"><Dialog/></node>)");
 }
 
 class DialogTest : public GameTest {

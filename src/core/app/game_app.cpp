@@ -9,6 +9,9 @@
 #include "core/profile/old_save.h"
 #include "core/settings/game_settings.h"
 #include "core/texts/game_text_manager.h"
+#include "economy/adverts/advertising_manager.h"
+#include "economy/offers/x_coins.h"
+#include "economy/store/purchaser.h"
 #include "platform/device.h"
 #include "platform/key_value_store.h"
 #include "platform/screen.h"
@@ -23,6 +26,7 @@ REGISTER_COMPONENT(GameApp);
 namespace {
 
 constexpr int kUpdatesBeforeCatchUp = 2;
+constexpr int kUpdateThatStartsAdverts = 3;
 constexpr int kLaunchesPerMoreGamesRound = 10;
 /// Launches with fewer coins than this count towards the double-coins offer.
 constexpr int kFewCoins = 20;
@@ -80,6 +84,12 @@ void InitSocialSdk() {
     }
 }
 
+/// Adds a feature to those that are driven, after the ones already there.
+template <class Feature>
+Feature* Own(std::vector<std::unique_ptr<TimedFeature>>& features) {
+    return static_cast<Feature*>(features.emplace_back(std::make_unique<Feature>()).get());
+}
+
 }  // namespace
 
 GameApp& App() {
@@ -98,7 +108,10 @@ std::string GameText(int textId) {
     return Resources::TextById(textId);
 }
 
-GameApp::GameApp() = default;
+GameApp::GameApp() {
+    m_xCoins = Own<XCoins>(m_timedFeatures);
+}
+
 GameApp::~GameApp() = default;
 
 // Start-up
@@ -117,6 +130,8 @@ void GameApp::Init() {
     m_fade.Init(node()->Find("global_fade"));
     GameSettings::ParseGameSettings();
     GameSettings::InitCoinsOffersInfo();
+    m_purchaser = node()->Get<Purchaser>();
+    m_purchaser->InitializePurchasing();
 
     Globals.gGameApp = this;
     m_user = std::make_unique<User>();
@@ -153,7 +168,9 @@ void GameApp::Update() {
         ApplyTimeAway();
     }
     engine::Device().screen.SetFullScreen(m_user->IsFullScreen());
-    ++m_countUpdate;
+    if (!m_adsManager && ++m_countUpdate == kUpdateThatStartsAdverts) {
+        m_adsManager = std::make_shared<AdvertisingManager>();
+    }
 
     const double frameTime = Time::Delta();
     UpdateTime(frameTime);
@@ -201,11 +218,17 @@ void GameApp::OnDestroy() {
 
 void GameApp::OnDestroySave() {
     if (m_inited) {
-        m_user->Save(false);
-        if (!engine::Device().store.Flush()) {
-            engine::Log("The profile could not be written to the disk");
-        }
+        SaveToDisk();
     }
+}
+
+bool GameApp::SaveToDisk() {
+    m_user->Save(false);
+    const bool written = engine::Device().store.Flush();
+    if (!written) {
+        engine::Log("The profile could not be written to the disk");
+    }
+    return written;
 }
 
 // Services

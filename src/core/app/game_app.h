@@ -46,9 +46,14 @@ public:
 
     /// Once a run: makes the card faces known to `CommonFunctions::GetSpriteByName`.
     void LoadCardSprite();
+    /// Writes the profile now and waits for the disk. False when the disk refused.
+    bool SaveToDisk();
+
     /// Tells the player that the shop is out of reach, unless the purchase service has started.
     void StartNoInternetDialogIfNeed();
     void CloseWaitDialog();
+    /// No advert is ever forced on the player or offered from here; the advert manager knows what is ready.
+    bool IsAdAvailable(bool /*force*/) const { return false; }
     /// Only reports it; the advert manager does the showing.
     void StartShowAd(bool force);
 

@@ -3,6 +3,7 @@
 #include "core/app/timed_feature.h"
 #include "core/core.h"
 #include "core/dialogs/options_dialog.h"
+#include "economy/store/store_dialog.h"
 #include "platform/device.h"
 #include "platform/system.h"
 
@@ -185,7 +186,9 @@ Ref<Dialog> BaseBoard::StartDialog(std::string_view dialogName, DialogOptions op
 }
 
 void BaseBoard::StartStoreDialog(std::string_view dialogName, float delay) {
-    StartDialog(dialogName, {.delay = delay});
+    if (const Ref<StoreDialog> store = StartDialog<StoreDialog>(dialogName, {.delay = delay})) {
+        store->Init();
+    }
 }
 
 void BaseBoard::StartOptionsDialog() {

@@ -1,6 +1,7 @@
 #include "core/dialogs/dialog.h"
 
 #include "core/core.h"
+#include "economy/adverts/advertising_manager.h"
 
 #include <algorithm>
 
@@ -26,6 +27,10 @@ float AboveScreen(const Node& dialog, float gap) {
 /// The note on salt hangs at the top, clear of the cards it speaks of.
 float RestHeight(const Node& dialog) {
     return engine::Contains(dialog.Name(), "SaltInfo") ? Screen::Size().y / 2 - 80 : 0;
+}
+
+bool IsAdvertOnScreen() {
+    return App().m_adsManager && App().m_adsManager->IsAdsShowNow();
 }
 
 }  // namespace
@@ -75,7 +80,7 @@ void Dialog::ShowDialog(ShowOptions options) {
 }
 
 void Dialog::HideDialog(HideOptions options) {
-    if (m_needRemove) {
+    if (m_needRemove || IsAdvertOnScreen()) {
         return;
     }
     std::erase(Globals.gLastOpenDialogs, Ref<Dialog>(this));

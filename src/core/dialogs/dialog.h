@@ -34,6 +34,7 @@ public:
     bool IsOnClose() const { return m_onClose; }
 
     void ShowDialog(ShowOptions options);
+    /// The request is dropped while an advert is on the screen.
     void HideDialog(HideOptions options = {});
 
     void InitHeaderText(int textId, bool needToUpper);

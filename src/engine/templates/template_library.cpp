@@ -1,6 +1,7 @@
 #include "engine/templates/template_library.h"
 
 #include "engine/prelude.h"
+#include "engine/widgets/pointer_capture.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ const Factories kEngineComponents{
     {"Image", MakeComponent<Image>},
     {"Mask", MakeComponent<Mask>},
     {"Particles", MakeComponent<Particles>},
+    {"PointerCapture", MakeComponent<PointerCapture>},
     {"Stack", MakeComponent<Stack>},
     {"Text", MakeComponent<Text>},
 };

@@ -30,9 +30,9 @@ void HeadlessDevice::Restart() {
     input.events.clear();
     audio.StopAll();
     screen.SetDefaultCursor();
-    m_services = std::make_unique<LocalServices>(m_dataFolder.path(), clock);
+    m_services = std::make_unique<LocalServices>(m_dataFolder.path(), clock, store, serviceConditions);
     m_device.emplace(Device{screen, input, audio, assets, m_images, m_typesetter, store, clock, system, configuration,
-                            m_services->pump, m_services->purchases, m_services->primaryAdverts,
+                            m_services->pump, m_services->screen, m_services->purchases, m_services->primaryAdverts,
                             m_services->secondaryAdverts, m_services->analytics, m_services->social});
 }
 

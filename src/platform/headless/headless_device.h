@@ -45,6 +45,7 @@ public:
     ScriptedInput input;
     RecordingAudio audio;
     ScriptedSystem system;
+    ServiceConditions serviceConditions;
 
 private:
     TemporaryFolder m_dataFolder;

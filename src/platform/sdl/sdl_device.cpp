@@ -51,11 +51,12 @@ struct SdlDevice::Parts {
     SdlImageDecoder images;
     SdlTypesetter typesetter{assets};
     SdlSystem system{configuration, dataFolder};
-    LocalServices services{dataFolder, clock};
+    ServiceConditions serviceConditions;
+    LocalServices services{dataFolder, clock, store, serviceConditions};
     // clang-format off
     Device device{screen, input, audio, assets, images, typesetter, store, clock, system, configuration,
-                  services.pump, services.purchases, services.primaryAdverts, services.secondaryAdverts,
-                  services.analytics, services.social};
+                  services.pump, services.screen, services.purchases, services.primaryAdverts,
+                  services.secondaryAdverts, services.analytics, services.social};
     // clang-format on
     Timer::time_point lastFrame = Timer::now();
 };

@@ -1,6 +1,7 @@
 #include "table/play/deck.h"
 
 #include "core/core.h"
+#include "economy/offers/starter_kit_button.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
 #include "table/game_board.h"
@@ -85,6 +86,7 @@ Ref<Card> Deck::ChangeDeckCard(DrawOptions options) {
     }
     m_board.topUps().CheckNeedShowBuyCardsButton();
     m_board.deckRow().SetDeckCardsPositions(true);
+    m_board.starterKit()->Hide();
     return card;
 }
 

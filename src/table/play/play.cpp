@@ -1,6 +1,7 @@
 #include "table/play/play.h"
 
 #include "core/core.h"
+#include "economy/offers/starter_kit_button.h"
 #include "table/cards/card.h"
 #include "table/cards/card_flight.h"
 #include "table/cards/table_cards.h"
@@ -84,6 +85,7 @@ bool Play::CheckClickOnCard() {
         return false;
     }
     if (!locker->m_disable) {
+        m_board.starterKit()->Hide();
         locker->MakeClickOnLocker(m_board.locks().m_inArcherActionState);
         m_board.hints().Clear();
     }
@@ -98,6 +100,7 @@ bool Play::ClickOnCard(Ref<Card> card) {
         return true;
     }
     if (m_board.pile().IsCardCanFlyToDeck(card)) {
+        m_board.starterKit()->Hide();
         FlyCardAction(card);
     } else {
         PlaySound("click_on_wrong_card");

@@ -196,7 +196,8 @@ void LevelEnd::CheckNeedRateDialog(int savedStars) const {
     const int turnId = m_board.level().m_turnId;
     const bool isMilestone = (turnId == 2 || turnId == 4 || turnId == 6) &&
                              m_board.level().m_handId == CommonFunctions::GetHandCountInTurn(turnId);
-    if (isMilestone && savedStars == 0 && m_starsCount > 0 && !Profile().IsFlagYes("was_rated")) {
+    const bool hasRated = Profile().IsFlagYes("was_rated") || Profile().IsFlagYes(Flag::kRateGame);
+    if (isMilestone && savedStars == 0 && m_starsCount > 0 && !hasRated) {
         Globals.gNeedShowRateDlg = true;
     }
 }

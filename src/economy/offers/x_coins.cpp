@@ -1,0 +1,68 @@
+#include "economy/offers/x_coins.h"
+
+#include "core/core.h"
+#include "economy/offers/x_coins_icon.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMostCoins = 20;
+constexpr int kFewestLaunches = 30;
+constexpr double kDuration = 86400;
+constexpr std::string_view kDoubleOffer = "x2";
+
+}  // namespace
+
+int XCoins::Multiplier() const {
+    return m_xCoinsInfo && m_xCoinsInfo->m_name == kDoubleOffer ? 2 : 1;
+}
+
+bool XCoins::CheckNeedInitInfo() const {
+    return Profile().m_coins <= kMostCoins &&
+           Profile().GetIntFlagByName(Flag::kCountLoadingMinCoins) >= kFewestLaunches;
+}
+
+void XCoins::TryInitXCoinsInfo() {
+    if (!m_xCoinsInfo && CheckNeedInitInfo() && !TryLoadXCoinInfo()) {
+        m_xCoinsInfo = XCoinsInfo{std::string(kDoubleOffer), kDuration};
+        Profile().Save(true);
+    }
+}
+
+bool XCoins::TryLoadXCoinInfo() {
+    const std::string record = Profile().GetFlagByName(Flag::kActiveXCoin);
+    const std::vector<std::string> fields = engine::Split(record, '^');
+    if (record.empty() || !myassert(fields.size() >= 2, "The saved double-coins offer is malformed")) {
+        return false;
+    }
+    const std::optional<double> seconds = engine::ParseDouble(fields[1]);
+    myassert(seconds.has_value(), "The saved double-coins offer has no time");
+    m_xCoinsInfo = XCoinsInfo{fields[0], std::max(seconds.value_or(0), 0.0)};
+    return true;
+}
+
+void XCoins::SaveActiveXCoinInfo() const {
+    if (m_xCoinsInfo) {
+        const std::string seconds = CommonFunctions::ToSavedNumber(m_xCoinsInfo->m_activTime);
+        Profile().SetFlagByName(Flag::kActiveXCoin, Format("{0}^{1}", m_xCoinsInfo->m_name, seconds));
+    }
+}
+
+void XCoins::UpdateXCoinTime(double timeDelta) {
+    if (m_xCoinsInfo) {
+        m_xCoinsInfo->m_activTime -= timeDelta;
+        if (m_xCoinsInfo->m_activTime <= 0) {
+            ClearXCoinInfo();
+        }
+    }
+}
+
+void XCoins::ClearXCoinInfo() {
+    if (m_icon) {
+        m_icon->Get<XCoinsIcon>()->DestroyIcon();
+    }
+    Profile().ClearFlag(Flag::kActiveXCoin);
+    Profile().ClearFlag(Flag::kCountLoadingMinCoins);
+    m_xCoinsInfo.reset();
+}
