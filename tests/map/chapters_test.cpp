@@ -118,6 +118,18 @@ TEST_F(ChaptersTest, QuittingRightAfterPayingKeepsTheChapter) {
     EXPECT_EQ(AvatarTurn(), 11);
 }
 
+TEST_F(ChaptersTest, TooFewCoinsLeadToTheStoreAndBackToTheOffer) {
+    Launch(AtStarLock(57).Coins(99));
+    OpenOffer();
+    game().Tap("buy");
+    WaitForDialog("StoreCoinsDialog");
+    player().Settle();
+    EXPECT_THAT(OpenDialogNames(), ElementsAre("UnlockThisLevel"));
+    EXPECT_TRUE(game().CanTap("UnlockThisLevel/buy"));
+    EXPECT_EQ(Profile().m_coins, 99);
+    EXPECT_EQ(LookOf(11), "star-locked");
+}
+
 TEST_F(ChaptersTest, SearchingLeadsToTheWeakestLevelWhoseStarsOpenTheLock) {
     Launch(AtStarLock(58).Result(3, 1, 2).Result(8, 4, 1).Result(9, 1, 1));
     OpenOffer();

@@ -1,6 +1,6 @@
 #include "map/levels/hand_icon.h"
-#include "map/levels/star_flights.h"
 #include "support/map_test.h"
+#include "table/scoring/level_end.h"
 
 #include <algorithm>
 
@@ -40,6 +40,17 @@ TEST_F(LevelSelectionTest, AnOpenLevelCostsAHeartAndALockedOneDoesNothing) {
     EXPECT_EQ(SavedAttribute("hearts"), "2");
     EXPECT_EQ(Globals.gClickedTurnId, 8);
     EXPECT_EQ(Globals.gClickedHandId, 2);
+}
+
+TEST_F(LevelSelectionTest, WithoutHeartsItMakesWayForTheStore) {
+    Launch(Traveller(8).Hearts(0));
+    player().OpenChapter(8);
+    game().Tap("hand_1");
+    WaitForDialog("StoreHeartsDialog");
+    EXPECT_FALSE(map().m_sceneLoading);
+    player().Settle();
+    EXPECT_THAT(OpenDialogNames(), ElementsAre("SelectLevelDialog"));
+    EXPECT_TRUE(game().CanTap("hand_1"));
 }
 
 TEST_F(LevelSelectionTest, UnlimitedHeartsCostNone) {
@@ -116,6 +127,21 @@ TEST_F(LevelSelectionTest, ClosesForGoodWhenTheLevelUpComesWithTheChaptersEnd) {
     player().Settle();
     EXPECT_EQ(AvatarTurn(), 9);
     EXPECT_THAT(Label("location_name"), HasSubstr("Chapter 9"));
+}
+
+TEST_F(LevelSelectionTest, StarsThatAReplayAlreadyCountedAppearButDoNotFly) {
+    Launch(Traveller(8).Stars(93));
+    StartLevel(8, 1);
+    board().levelEnd().PassCurentHand();
+    AutoPlayer(game()).PlayLevel();
+    game().Tap("restart_button");
+    WaitForDialog("LevelUpDialog");
+    AutoPlayer(game()).PlayLevel();
+    player().ReturnToMap();
+    game().Wait(1);
+    EXPECT_EQ(Levels(), "30LLL");
+    EXPECT_EQ(StarsFlown(), 0);
+    EXPECT_EQ(TopBarValue("stars"), "96/140");
 }
 
 TEST_F(LevelSelectionTest, LeavingWhileStarsFlyLosesNeitherThemNorTheLevelUp) {
