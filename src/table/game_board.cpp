@@ -8,6 +8,9 @@
 #include "table/cards/card_sets.h"
 #include "table/cards/columns.h"
 #include "table/cards/table_cards.h"
+#include "table/companions/abilities/beduin.h"
+#include "table/companions/companions.h"
+#include "table/companions/newcomer_show.h"
 #include "table/level_opening.h"
 #include "table/obstacles/mechanics/target_choice.h"
 #include "table/obstacles/obstacles.h"
@@ -25,6 +28,8 @@
 #include "table/scoring/stars.h"
 #include "table/table_hud.h"
 #include "table/tutorials/first_level.h"
+#include "table/wild/wild_cards.h"
+#include "table/wild/wild_row.h"
 
 #include <utility>
 
@@ -53,6 +58,9 @@ GameBoard::GameBoard() {
     m_undo = std::make_unique<Undo>(*this);
     m_hints = std::make_unique<Hints>(*this);
     m_bottles = std::make_unique<EnergyBottles>(*this);
+    m_companions = std::make_unique<Companions>(*this);
+    m_wild = std::make_unique<WildCards>(*this);
+    m_wildRow = std::make_unique<WildRow>(*this);
     m_combo = std::make_unique<Combo>(*this);
     m_stars = std::make_unique<Stars>(*this);
     m_opening = std::make_unique<LevelOpening>(*this);
@@ -76,6 +84,8 @@ void GameBoard::Load(const Properties& properties) {
     m_pile->Load(properties);
     m_deckRow->Load(properties);
     m_topUps->Load(properties);
+    m_companions->Load(properties);
+    m_wildRow->Load(properties);
     m_combo->Load(properties);
     m_stars->Load(properties);
 }
@@ -122,6 +132,8 @@ void GameBoard::InitInterface() {
     m_hud->InitBars();
     m_hud->InitBackgroud();
     m_topUps->InitButtons();
+    m_companions->InitButtons();
+    m_wildRow->InitButtons();
     m_combo->Reset();
 }
 
@@ -189,6 +201,15 @@ void GameBoard::UpdateState() {
     case GameState::PLAY:
         m_play->UpdatePlayState();
         break;
+    case GameState::BEDUIN_FLY_TO_SHUFFLE:
+        m_companions->beduin().UpdateBeduinFlyToShuffleState();
+        break;
+    case GameState::BEDUIN_FLY_FROM_SHUFFLE:
+        m_companions->beduin().UpdateBeduinFlyFromShuffleState();
+        break;
+    case GameState::SHOW_NEW_AB:
+        m_companions->newcomer().UpdateShowNewAb();
+        break;
     default:
         break;
     }
@@ -199,6 +220,10 @@ void GameBoard::OnFadeInStarted() {
     if (m_state == GameState::UPDATE_CARDS_PHYSX_STATE && m_opening->IsTableSetUp()) {
         m_state = GameState::START_FLY_STATE;
     }
+}
+
+void GameBoard::OnStaminaChanged() {
+    m_companions->UpdateStateAb();
 }
 
 // Services for the topics
@@ -216,10 +241,13 @@ Ref<Node> GameBoard::Spawn(std::string_view templatePath, Ref<Node> parent) {
     return m_spawned.emplace_back(Instantiate(templatePath, parent));
 }
 
+bool GameBoard::TakesButtonPresses() const {
+    return m_state == GameState::PLAY && App().dialogs().GetDialogsCount() == 0 && !m_sceneLoading;
+}
+
 void GameBoard::Wire(Ref<Button> button, Tween::Call action) {
     CommonFunctions::WireButton(button, [this, action = std::move(action)] {
-        const bool hasAttention = App().dialogs().GetDialogsCount() == 0 && !m_sceneLoading;
-        if (m_state == GameState::PLAY && hasAttention && !m_locks.m_onUseAbAction) {
+        if (TakesButtonPresses() && !m_locks.m_onUseAbAction) {
             action();
         }
     });
@@ -288,6 +316,7 @@ void GameBoard::ResetTopics() {
     m_deckRow->ReinitDeckObj();
     m_topUps->Reset();
     m_undo->Reset();
+    m_companions->Reset();
     m_hints->Restart();
     m_combo->Reset();
     m_stars->Reset();

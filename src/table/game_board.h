@@ -14,6 +14,7 @@
 class CardSets;
 class Columns;
 class Combo;
+class Companions;
 class Deck;
 class DeckRow;
 class DeckTopUps;
@@ -31,6 +32,8 @@ class TableCards;
 class TableHud;
 class TrueCards;
 class Undo;
+class WildCards;
+class WildRow;
 
 /// The board of the level scene: it owns the level's state and runs its state machine.
 ///
@@ -65,6 +68,9 @@ public:
     Undo& undo() const { return *m_undo; }
     Hints& hints() const { return *m_hints; }
     EnergyBottles& bottles() const { return *m_bottles; }
+    Companions& companions() const { return *m_companions; }
+    WildCards& wild() const { return *m_wild; }
+    WildRow& wildRow() const { return *m_wildRow; }
     Combo& combo() const { return *m_combo; }
     Stars& stars() const { return *m_stars; }
     LevelOpening& opening() const { return *m_opening; }
@@ -77,7 +83,10 @@ public:
     void ChangeGameState(GameState state) { m_state = state; }
     /// Outside play, or in a sequence during which the scene's buttons ignore presses.
     bool IsBusy() const override;
+    bool HasLevelEnded() const { return m_state == GameState::WIN || m_state == GameState::WIN_GOLEM; }
     void OnFadeInStarted() override;
+    void OnStaminaChanged() override;
+    void DestroyCharacter(Ref<Node> character) override { character->Destroy(); }
 
     /// Fades the table out and deals the same layout again. It takes no heart and stores nothing.
     void RestartGameBoard() override;
@@ -94,7 +103,9 @@ public:
     /// A copy of a template that a restart takes away, if it is still there.
     Ref<Node> Spawn(std::string_view templatePath, Ref<Node> parent);
 
-    /// Makes a button of the scene call `action`, but only in play and while no dialog is open.
+    /// In play, while no dialog is open.
+    bool TakesButtonPresses() const;
+    /// Makes a button of the scene call `action`, but only then.
     void Wire(Ref<Button> button, Tween::Call action);
 
     Sprite GetImageByName(std::string_view sprName) override;
@@ -140,6 +151,9 @@ private:
     std::unique_ptr<Undo> m_undo;
     std::unique_ptr<Hints> m_hints;
     std::unique_ptr<EnergyBottles> m_bottles;
+    std::unique_ptr<Companions> m_companions;
+    std::unique_ptr<WildCards> m_wild;
+    std::unique_ptr<WildRow> m_wildRow;
     std::unique_ptr<Combo> m_combo;
     std::unique_ptr<Stars> m_stars;
     std::unique_ptr<LevelOpening> m_opening;

@@ -7,6 +7,8 @@
 #include "table/cards/card_flight.h"
 #include "table/cards/columns.h"
 #include "table/cards/table_cards.h"
+#include "table/companions/companions.h"
+#include "table/companions/newcomer_show.h"
 #include "table/game_board.h"
 #include "table/obstacles/locker_set_up.h"
 #include "table/obstacles/mechanics/water_groups.h"
@@ -14,6 +16,8 @@
 #include "table/play/deck.h"
 #include "table/play/deck_row.h"
 #include "table/table_hud.h"
+#include "table/wild/wild_cards.h"
+#include "table/wild/wild_row.h"
 
 namespace {
 
@@ -52,6 +56,9 @@ void LevelOpening::SetUpTable() {
     m_board.columns().BuildCardColumns();
     m_board.obstacles().waterGroups().BuildWaterColumns();
     GenerateScoop(m_board);
+    m_board.wildRow().CreateSaveWildCard();
+    m_board.wild().GenerateWildCard();
+    m_board.wildRow().UpdateVisibleAddWildButton();
 }
 
 void LevelOpening::FadeTableBackIn() {
@@ -126,7 +133,7 @@ void LevelOpening::UpdateIsOnFlyState() {
     StartLevelAction();
     m_timeToPlayState -= Time::Delta();
     if (m_timeToPlayState <= 0) {
-        m_board.ChangeGameState(GameState::PLAY);
+        m_board.ChangeGameState(m_board.companions().newcomer().Begin() ? GameState::SHOW_NEW_AB : GameState::PLAY);
     }
 }
 

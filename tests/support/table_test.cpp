@@ -24,7 +24,7 @@ TableTest::Layout TableTest::Apart(const std::vector<std::string>& names) {
 }
 
 ProfileBuilder TableTest::Veteran() {
-    return ProfileBuilder().ReachedTurn(7).SeenEverything();
+    return ProfileBuilder().ReachedTurn(7).SeenEverything().Flag(Flag::kWildCards, "9_wild");
 }
 
 void TableTest::Deal(const Layout& layout, const ProfileBuilder& profile, int turnId, int handId) {

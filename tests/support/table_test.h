@@ -20,7 +20,8 @@ protected:
 
     /// Up to 24 face-up cards that touch nothing, in rows from the top left.
     static Layout Apart(const std::vector<std::string>& names);
-    /// A player at turn 7, with all earlier levels won, for whom nothing opens unasked.
+    /// A player at turn 7, with all earlier levels won, for whom nothing opens unasked. The player holds a wild card,
+    /// so none is hidden in the layout.
     static ProfileBuilder Veteran();
 
     /// Launches the game and enters the layout as that level, up to the first play.

@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -47,6 +48,14 @@ std::vector<T> ShuffleList(const std::vector<T>& inputList) {
         shuffled.push_back(inputList[index]);
     }
     return shuffled;
+}
+
+/// That many of the list, or all of a shorter one, in random order.
+template <class T>
+std::vector<T> PickRandom(const std::vector<T>& list, int count) {
+    std::vector<T> picked = ShuffleList(list);
+    picked.resize(std::min(picked.size(), static_cast<std::size_t>(count)));
+    return picked;
 }
 
 }  // namespace CommonFunctions

@@ -153,7 +153,7 @@ void Card::ChangeOpenedCardImage() {
 void Card::ChangeImageInShuffle() {
     if (m_needChangeImageInShuffle) {
         m_needChangeImageInShuffle = false;
-        ChangeOpenedCardImage();
+        SetOpened(m_opened);
     }
 }
 

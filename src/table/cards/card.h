@@ -95,6 +95,7 @@ public:
     bool m_upperCard = false;  // found uncovered
     bool m_onFly = false;
     bool m_isCreated = true;  // false while a card made during play fades in
+    bool m_cardWild = false;
     bool m_fromUndo = false;
     bool m_needChangeImageInShuffle = false;
     Ref<CardLocker> m_cardLocker;           // its own obstacle, which lingers for a while after it has broken

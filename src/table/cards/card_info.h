@@ -18,6 +18,7 @@ struct CardInfo {
     int m_sortingOrder = 0;
     int m_cardIdx = 0;
     bool m_fromDeck = false;
+    bool m_fromWildRow = false;
     std::vector<int> m_openedCardsIdx{};  // the cards that the step turned face up
     int m_comboCountVisual = 0;           // the combo before the step
     bool m_bankedCombo = false;           // the step was a draw that banked that combo

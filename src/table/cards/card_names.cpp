@@ -37,6 +37,17 @@ std::string CardName(std::string_view rank, std::string_view suit) {
     return Format("{0}_{1}", rank, suit);
 }
 
+std::string WildCardName(std::string_view cardName) {
+    return CardName(RankOf(cardName), "wild");
+}
+
+bool IsCardName(std::string_view name) {
+    const std::string_view rank = RankOf(name);
+    const auto isOfSuit = [&](std::string_view suit) { return name == CardName(rank, suit); };
+    const bool hasRank = std::ranges::find(kRanks, rank) != kRanks.end();
+    return name == kJoker || (hasRank && (name == WildCardName(name) || std::ranges::any_of(kSuits, isOfSuit)));
+}
+
 bool CardsFit(std::string_view cardName1, std::string_view cardName2) {
     return CommonFunctions::MatchCardsName(RankOf(cardName1), RankOf(cardName2));
 }

@@ -19,6 +19,10 @@ std::string_view RankOf(std::string_view cardName);
 /// The next rank up, and "2" after "ace"; "" for anything that is no rank.
 std::string_view NextRank(std::string_view rank);
 std::string CardName(std::string_view rank, std::string_view suit);
+/// The wild card of that card's rank.
+std::string WildCardName(std::string_view cardName);
+/// Whether such a card exists, wild or plain.
+bool IsCardName(std::string_view name);
 /// The rank rule, for whole names.
 bool CardsFit(std::string_view cardName1, std::string_view cardName2);
 

@@ -7,8 +7,10 @@
 #include "table/cards/level_layout.h"
 #include "table/game_board.h"
 #include "table/obstacles/obstacles.h"
+#include "table/wild/wild_cards.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -169,6 +171,10 @@ std::vector<Ref<Card>> TableCards::OpenUpperCards(OpenCardsOptions options) {
             card->OpenCard("", options.needDelay ? kOpenStagger * static_cast<float>(opened.size()) : 0);
             opened.push_back(card);
         }
+    }
+    if (options.checkWildCard) {
+        std::ranges::copy(m_board.wild().CheckNeedFlyWildCardToDeck(), std::back_inserter(opened));
+        m_board.wild().CheckNeedShowActionWildTutor();
     }
     SetCardsColor();
     return opened;

@@ -16,8 +16,10 @@ public:
 
     /// Grey and dead, or in colour and ready for presses.
     void SetAbButtonActive(bool active);
-    /// The bronze, silver or gold portrait, and the price under it.
+    /// The bronze, silver or gold portrait.
     void SetSpriteAbButtonByLevelUp();
+    /// The stamina has arrived.
+    void Flash() { node()->Get<Animator>()->SetTrigger("flash"); }
     /// Shows the profile's use counter, on a button that has a label for it.
     void SetAbCountOnButton(std::string_view abName);
 
@@ -30,14 +32,13 @@ private:
     enum class Curtain { Open, Plain, Counting };
 
     void Load(const Properties& properties) override;
-    void OpenCurtain(float seconds);
+    void SetCoverFill(float fill);
 
     NameAb m_name = NameAb::VIZARD;
     Ref<Button> m_button;
     Ref<Image> m_cover;
     Ref<Node> m_curtain;
     Ref<Text> m_cooldownLabel;
-    Ref<Node> m_price;
     Curtain m_shown = Curtain::Open;
 };
 

@@ -5,6 +5,9 @@
 #include <string_view>
 
 class GameBoard;
+namespace engine {
+class Properties;
+}
 
 enum class NameAb { VIZARD, GUARD, BEDUIN, ELVE, DWARF, TRITON };
 
@@ -27,6 +30,8 @@ const std::array<CompanionKind, kCompanionCount>& CompanionKinds();
 const CompanionKind& KindOf(NameAb name);
 std::optional<NameAb> CompanionByKey(std::string_view key);
 std::optional<NameAb> CompanionByCharacter(std::string_view character);
+/// Reads a component's attribute `companion`, which holds a key.
+void ReadCompanion(const engine::Properties& properties, NameAb& field);
 
 /// 0 before the companion has joined, then 1 to 3.
 int AbilityLevel(NameAb name);

@@ -76,15 +76,17 @@ public:
 
 private:
     void ButtonPress(NameAb name);
+    void WithdrawArcher();
     void WizardButtonClick();
     bool ClickOnAbButton(NameAb name);
+    bool IsFree(NameAb name) const;
     bool CheckEnoughStanina(NameAb name) const;
     void CheckNeedShowNewAb();
     void UpdateButtons(float curtainTime);
 
     void CreateParticlesActionAb(NameAb name);
     void CreateAbObject(NameAb name);
-    void PlayAbilityClip(Ref<Node> abilityObject);
+    static void PlayAbilityClip(Ref<Node> abilityObject);
     /// Ends the use if play has stopped since the press, and tells whether it did.
     bool DropUseOutsidePlay();
 

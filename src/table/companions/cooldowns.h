@@ -21,6 +21,7 @@ public:
     void Clear();
 
 private:
+    int& CardsLeft(NameAb name) { return m_cardsLeft[static_cast<int>(name)]; }
     void SaveCoolDown() const;
 
     std::array<int, kCompanionCount> m_cardsLeft{};

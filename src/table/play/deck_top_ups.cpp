@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
+#include "table/companions/companions.h"
 #include "table/fades.h"
 #include "table/game_board.h"
 #include "table/play/deck.h"
@@ -10,6 +11,7 @@
 #include "table/play/true_cards.h"
 #include "table/scoring/combo.h"
 #include "table/scoring/level_end.h"
+#include "table/wild/wild_row.h"
 
 #include <algorithm>
 
@@ -189,9 +191,11 @@ void DeckTopUps::AddCardsAction() {
     });
 }
 
-void DeckTopUps::ApplyStarterKit(int coundCardInDeck, int /*countWildCard*/) {
+void DeckTopUps::ApplyStarterKit(int coundCardInDeck, int countWildCard) {
     AddNewCardToDeck(coundCardInDeck);
+    m_board.wildRow().CreateNewWildCard(countWildCard);
     RefillStamina();
+    m_board.companions().ClearCooldowns();
 }
 
 void DeckTopUps::RefillStamina() {

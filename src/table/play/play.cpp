@@ -5,6 +5,8 @@
 #include "table/cards/card.h"
 #include "table/cards/card_flight.h"
 #include "table/cards/table_cards.h"
+#include "table/companions/abilities/archer.h"
+#include "table/companions/companions.h"
 #include "table/game_board.h"
 #include "table/obstacles/locker_shows.h"
 #include "table/obstacles/obstacles.h"
@@ -17,6 +19,8 @@
 #include "table/scoring/combo.h"
 #include "table/scoring/level_end.h"
 #include "table/tutorials/first_level.h"
+#include "table/wild/wild_cards.h"
+#include "table/wild/wild_row.h"
 
 #include <algorithm>
 
@@ -33,6 +37,7 @@ constexpr float kWinDelay = 0.5f;
 void Play::UpdatePlayState() {
     if (App().fade().Alpha() == 0) {
         Globals.gTimeToLockUndo = std::max(0.0f, Globals.gTimeToLockUndo - Time::Delta());
+        m_board.wildRow().UpdateWildCardsOvered();
         m_board.cards().UpdateWaitingUncoverPass();
         if (Input::WentDown() && !HandlePress()) {
             return;
@@ -99,7 +104,9 @@ bool Play::ClickOnCard(Ref<Card> card) {
     if (!m_board.cards().IsCardAvailable(card, {.needSkipOnOpen = true})) {
         return true;
     }
-    if (m_board.pile().IsCardCanFlyToDeck(card)) {
+    if (m_board.locks().m_inArcherActionState) {
+        m_board.companions().archer().ArcherStateClickOnCard(card);
+    } else if (m_board.pile().IsCardCanFlyToDeck(card)) {
         m_board.starterKit()->Hide();
         FlyCardAction(card);
     } else {
@@ -170,6 +177,7 @@ float Play::FlyToPile(Ref<Card> card) {
 }
 
 void Play::LandOnPile(Ref<Card> card) {
+    m_board.companions().CheckNeedStartAbTutorial();
     m_board.pile().SetOpenedDeckCardImage(card);
 }
 
@@ -179,8 +187,10 @@ void Play::RunAfterMoveChecks(Ref<Card> card, float moveTime) {
     m_board.obstacles().CheckNeedBreakLock();
     m_board.obstacles().CheckNeedUnlockCloseCards(card);
     const std::vector<Ref<Card>> opened = m_board.cards().OpenUpperCards(kOpenAfterMove);
+    m_board.wild().CheckNeedShowAddWildCardTutor();
     m_board.undo().SaveCardInfoForUndo(card, {.openedCards = opened});
     m_board.combo().CalcScoresCount();
     Profile().ChangeStaminaCount(kStaminaForPlay, false, true);
+    m_board.companions().ReduceAbCooldown();
     m_board.obstacles().shows().CheckNeedShowScoop();
 }

@@ -2,6 +2,7 @@
 
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
+#include "table/companions/companions.h"
 #include "table/game_board.h"
 #include "table/obstacles/mechanics/feeding.h"
 #include "table/obstacles/obstacles.h"
@@ -9,6 +10,7 @@
 #include "table/play/hints.h"
 #include "table/play/open_pile.h"
 #include "table/scoring/combo.h"
+#include "table/wild/wild_cards.h"
 
 #include <cmath>
 
@@ -21,6 +23,7 @@ void Undo::SaveCardInfoForUndo(Ref<Card> card, const Step& step) {
         .m_sortingOrder = card->GetRenderOrder(),
         .m_cardIdx = card->m_unicCardIdx,
         .m_fromDeck = step.fromDeck,
+        .m_fromWildRow = card->m_cardWild,
         .m_comboCountVisual = m_board.combo().Count(),
         .m_bankedCombo = step.fromDeck && m_board.combo().WouldBank(),
     };
@@ -33,6 +36,7 @@ void Undo::SaveCardInfoForUndo(Ref<Card> card, const Step& step) {
     }
     m_cardsInfoForUndo.push_back(std::move(info));
     AddOpenedCards(step.openedCards);
+    m_board.companions().UpdateStateAb();
 }
 
 void Undo::AddOpenedCards(const std::vector<Ref<Card>>& cards) {
@@ -44,10 +48,10 @@ void Undo::AddOpenedCards(const std::vector<Ref<Card>>& cards) {
     }
 }
 
-void Undo::StartUndoAction() {
+bool Undo::StartUndoAction() {
     if (m_board.deck().IsCardTurning() || !HasSteps()) {
         SetLocks(false);
-        return;
+        return false;
     }
     SetLocks(true);
     m_board.hints().Clear();
@@ -59,6 +63,8 @@ void Undo::StartUndoAction() {
     card->m_unicCardIdx = info.m_cardIdx;
     m_board.combo().Restore(info);
     SendCardHome(card, info);
+    m_board.companions().UpdateStateAb();
+    return true;
 }
 
 Ref<Card> Undo::TakeCardBack(const CardInfo& info) {
@@ -76,6 +82,8 @@ void Undo::SendCardHome(Ref<Card> card, const CardInfo& info) {
         m_board.deck().UndoDraw(card);
     } else if (info.m_needCardLocker) {
         m_board.obstacles().feeding().ReturnToPile(card, info, [this] { SetLocks(false); });
+    } else if (info.m_fromWildRow) {
+        m_board.wild().UndoPlay(card);
     } else {
         ReturnToTable(card, info);
     }

@@ -31,8 +31,8 @@ public:
     bool HasSteps() const { return !m_cardsInfoForUndo.empty(); }
 
     /// Takes the last step back, holding the locks `m_actionAb` and `m_onUndoAction` until the card is home. While a
-    /// deck card is turning, it only lets go of them.
-    void StartUndoAction();
+    /// deck card is turning, it only lets go of them, and gives false.
+    bool StartUndoAction();
 
 private:
     Ref<Card> TakeCardBack(const CardInfo& info);

@@ -19,6 +19,8 @@ public:
 
     /// Now and then turns a covered card or two into wild cards, for a player who has none.
     void GenerateWildCard();
+    /// The card shows its new face where it lies, and keeps its rank unless it becomes the joker.
+    static void MakeWild(Ref<Card> host, bool needJoker);
     /// Sends the uncovered wild cards to the row, with all that follows from their leaving. Gives the cards that this
     /// turned face up.
     std::vector<Ref<Card>> CheckNeedFlyWildCardToDeck();
@@ -41,8 +43,7 @@ public:
 
 private:
     Ref<Card> GetRandomCardFromWild() const;
-    std::vector<Ref<Card>> UncoveredWildCards() const;
-    void CheckNeedShowWildTutor() const;
+    Ref<Card> UncoveredWildCard() const;
     void FlyToPile(Ref<Card> card);
 
     GameBoard& m_board;

@@ -22,6 +22,7 @@ public:
 
     /// From left to right.
     const std::vector<Ref<Card>>& Cards() const { return m_cardsWild; }
+    int Count() const { return static_cast<int>(m_cardsWild.size()); }
     bool IsEmpty() const { return m_cardsWild.empty(); }
     Ref<Node> DeckFromWildObj() const { return m_deckFromWildObj; }
     Ref<Button> AddWildCardButton() const { return m_addWildCardButton; }
@@ -54,15 +55,13 @@ public:
 private:
     Ref<Card> CreateCard(const std::string& name);
     void Append(Ref<Card> card);
-    void Sort();
+    void SortAndSave();
     void Save() const;
-    std::vector<std::string> Names() const;
 
     Vec2 GetPositionFromNewWildCard(int slot) const;
-    void SetSortingOrderWildCard() const;
-    /// Slides the cards sideways to their slots; with no time they are put there at once.
-    void SetPositionCardsIndeckFromWild(float seconds) const;
-    void SlideToRowHeight(Ref<Card> card, float delay) const;
+    /// Stacks the cards from left to right and slides them sideways to their slots; with no time, at once.
+    void SetPositionCardsIndeckFromWild(float seconds);
+    static void SlideToRowHeight(Ref<Card> card, float delay);
 
     Ref<Card> CardUnderPointer() const;
     void Select(Ref<Card> card);
@@ -72,6 +71,7 @@ private:
     Ref<Button> m_addWildCardButton;
     std::vector<Ref<Card>> m_cardsWild;
     std::vector<Ref<Card>> m_arriving;  // of those, the ones still flying in from the table
+    std::vector<Tween> m_slides;
     Ref<Card> m_selectWildCard;
     bool m_isMouseDown = false;  // held since a press that no dialog took
 };

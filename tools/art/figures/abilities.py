@@ -32,7 +32,8 @@ def sparks(colour, **place):
 
 def ability(key, clips, *children):
     save(f"effects/{key}_ab", element(
-        "node", element("SoundEvents"), element("Animator", *clips), *children, size="140 140", blocks_pointer=0))
+        "node", element("AnimAb", companion=key), element("SoundEvents"), element("Animator", *clips), *children,
+        size="140 140", blocks_pointer=0))
 
 
 def slash(p):
@@ -185,6 +186,32 @@ def lightning():
         pivot="0.5 0", blocks_pointer=0))
 
 
+def sight():
+    """The archer's mark on a card that she can hit."""
+    p = Sketch(124, 124)
+    with p.group(at=(62, 62)):
+        for colour, thickness in (("#14401E", 14), (WHITE, 10), ("#3DBE4A", 6)):
+            p.line(ellipse(0, 0, 40), colour, thickness)
+            for turn in range(0, 360, 90):
+                with p.group(turn=turn):
+                    p.line("M0 -53L0 -26", colour, thickness)
+    p.save(f"{FOLDER}/sight")
+
+
+def rewind():
+    """The two pictures of the wizard's undo: his hourglass, and a ring of arrows that run counterclockwise."""
+    glass = Sketch(90, 120)
+    with glass.group(at=(45, 60)):
+        props.hourglass(glass)
+    glass.save(f"{FOLDER}/rewind_hourglass")
+
+    ring = Sketch(230, 230)
+    for turn in (0, 180):
+        with ring.group(at=(115, 115), turn=turn):
+            ring.solid("0,-110! -40,-80! 0,-52! 0,-68! 36,-60 62,-34 74,8! 94,6! 82,-46 48,-80 0,-92!", "#A878F0", depth=4)
+    ring.save(f"{FOLDER}/rewind_arrow")
+
+
 def flame_ball(p):
     p.glow(0, 0, 96, "#FF7A1E", 0.8)
     tongues = "0,-78! 14,-50 40,-62! 40,-32 56,-6 44,36 0,54 -44,36 -56,-4 -52,-48! -30,-36 -20,-56"
@@ -213,5 +240,5 @@ def fire_ball():
 
 
 def draw():
-    for make in (guard, beduin, elven, dwarf, mermaid, sword_track, lightning, fire_ball):
+    for make in (guard, beduin, elven, dwarf, mermaid, sword_track, lightning, sight, rewind, fire_ball):
         make()

@@ -75,16 +75,18 @@ def gold_blank(p, middle, rim):
 
 
 def wild_face(p, rank):
+    """The rank stands in the strip at the left that shows when the cards are fanned out."""
     gold_blank(p, "#FFEC9C", "#F2A722")
-    rank_path = letters(index_of(rank), 70, 104 if rank == "queen" else 110, 80, max_width=102)
-    p.line(rank_path, CREAM, 10)
-    p.solid(rank_path, "#63289E", 1.6, 3, 0.3)
     for _ in both_sides(p, 70):
-        for turn, length in ((-38, 40), (-8, 48), (20, 36)):
-            leaf(p, 8, 162, length, turn, AMETHYST)
-    place(p, gold_star, 70, 156, 0.54)
-    twinkle(p, 118, 122, 8)
-    twinkle(p, 22, 118, 6)
+        for turn, length in ((-52, 46), (-16, 52), (24, 46)):
+            leaf(p, 8, 146, length, turn, AMETHYST)
+    place(p, gold_star, 70, 136, 0.8)
+    rank_path = letters(index_of(rank), 34, 78, 56, max_width=46)
+    p.line(rank_path, CREAM, 9)
+    p.solid(rank_path, "#63289E", 1.6, 2, 0.3)
+    twinkle(p, 104, 52, 15)
+    twinkle(p, 82, 30, 7)
+    twinkle(p, 120, 84, 6)
 
 
 def joker(p):

@@ -2,6 +2,8 @@
 
 #include "engine/prelude.h"
 
+#include <vector>
+
 class Card;
 class GameBoard;
 
@@ -18,6 +20,8 @@ public:
     bool HasTarget() const;
     /// Her bow, the ability object, has just been made.
     void StartArcherState();
+    /// It has faded in.
+    void DrawBow() const;
     void CancelAim();
     /// The tap that picks the target, which must be uncovered.
     void ArcherStateClickOnCard(Ref<Card> nearestCard);
@@ -25,14 +29,18 @@ public:
     void CreateArrow();
 
 private:
-    void SetFocusAvalibleCardForArcher(bool state) const;
+    void SetFocusAvalibleCardForArcher(bool state);
+    void RemoveMarks();
+    void EndAim();
     void TakeShot(Ref<Node> bow);
-    void MoveArrowToCards(Ref<Node> arrow, Ref<Card> target, int arrowHeals);
+    void MoveArrowToCards(Ref<Node> arrow, Ref<Card> target, Vec2 place, int arrowHeals);
     Ref<Card> NextCardFromArrow() const;
     void DestroyArrow(Ref<Node> arrow);
     /// Fades the bow out, and then ends the use.
-    void PutBowAway(float seconds, bool hasShot);
+    void PutBowAway(float seconds, Tween::Call afterwards = {});
 
     GameBoard& m_board;
+    std::vector<Ref<Node>> m_marks;  // on the cards that she can hit
     Ref<Card> m_nearestCardtoArcher;
+    Vec2 m_aimedAt;  // where that card lay, in case an obstacle takes it first
 };

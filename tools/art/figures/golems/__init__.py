@@ -97,8 +97,8 @@ def template(golem):
                       pos="0 320"),
                  pos=pair(*STAND), scale=STAND_SCALE, sorting="Background 50")
     save(f"characters/{golem.template}",
-         element("node", element("SoundEvents"), element("Animator", *own_clips(golem), clips=CLIPS), stand,
-                 blocks_pointer=0))
+         element("node", element("SoundEvents"), element("RandomSoundGolemStay"),
+                 element("Animator", *own_clips(golem), clips=CLIPS), stand, blocks_pointer=0))
 
 
 def likeness(p, golem, window, span, zoom=1):
