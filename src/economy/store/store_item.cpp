@@ -155,6 +155,8 @@ void StoreItem::GiveGoods() const {
         Profile().ChangeStaminaCount(static_cast<float>(m_count), true, true);
         break;
     case StoreItemType::WILD:
+        GameBoard::Current()->wildRow().CreateNewWildCard(m_count);
+        break;
     case StoreItemType::COINS:
         break;
     }

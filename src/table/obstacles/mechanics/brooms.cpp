@@ -1,6 +1,5 @@
 #include "table/obstacles/mechanics/brooms.h"
 
-#include "core/audio/sound_events.h"
 #include "core/core.h"
 #include "table/game_board.h"
 #include "table/obstacles/locker_queries.h"
@@ -82,19 +81,3 @@ Hit HitBloomingFlower(Ref<CardLocker> flower) {
     }
     return {.trigger = flower->m_health == 1 ? "show_2" : "show_1", .kept = true};
 }
-
-/// Lets a bee's clips buzz, by the event "PlayRandomSound".
-class PlayRandomSoundCardLocker final : public Component {
-private:
-    bool OnAnimationEvent(std::string_view call, std::string_view /*argument*/) override {
-        if (call != "PlayRandomSound") {
-            return false;
-        }
-        if (IsBee(node()->Get<CardLocker>())) {
-            SoundEvents::PlaySound(Format("bee_idle_{0}", engine::EngineRandom().Range(0, 2)));
-        }
-        return true;
-    }
-};
-
-REGISTER_COMPONENT(PlayRandomSoundCardLocker);

@@ -4,6 +4,7 @@
 #include "table/cards/card.h"
 #include "table/cards/card_info.h"
 #include "table/cards/table_cards.h"
+#include "table/companions/companions.h"
 #include "table/game_board.h"
 #include "table/obstacles/locker_shows.h"
 #include "table/obstacles/mechanics/brooms.h"
@@ -104,6 +105,7 @@ void Feeding::Swallow(Ref<CardLocker> locker, Ref<Card> card) const {
     card->After(card->GetCardAnimLengthByName(clip), [this, card] {
         card->node()->Destroy();
         m_board.obstacles().m_timeFlyingStaminaFromAb = 0;
+        m_board.companions().CheckNeedStartAbTutorial();
     });
 }
 
