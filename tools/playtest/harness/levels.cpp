@@ -2,9 +2,12 @@
 
 #include "core/core.h"
 #include "harness/harness.h"
+#include "map/progress_queries.h"
 #include "table/game_board.h"
 
 namespace {
+
+constexpr int kTypicalStarsPerLevel = 2;
 
 bool IsSceneUp() {
     const Ref<BaseBoard> board = Globals.gGameApp ? CurrentBoard() : Ref<BaseBoard>();
@@ -21,6 +24,16 @@ void SkipFirstSteps(int turnId, int handId) {
 }
 
 }  // namespace
+
+std::vector<Level> AllLevels() {
+    std::vector<Level> levels;
+    for (int turnId = 1; turnId <= Globals.gLastTurnOnUpdate; ++turnId) {
+        for (int handId = 1; handId <= CommonFunctions::GetHandCountInTurn(turnId); ++handId) {
+            levels.push_back({turnId, handId});
+        }
+    }
+    return levels;
+}
 
 void LoadLevel(Harness& game, int turnId, int handId) {
     if (!game.WaitUntil(IsSceneUp)) {
@@ -42,4 +55,16 @@ void EnterLevel(Harness& game, int turnId, int handId) {
     if (!wanted) {
         throw HarnessError(Format("level {0} of turn {1} did not start", handId, turnId));
     }
+}
+
+int TypicalPlayerLevel(int turnId) {
+    int stars = 0;
+    for (int turn = 1; turn < turnId; ++turn) {
+        stars += kTypicalStarsPerLevel * CommonFunctions::GetHandCountInTurn(turn);
+    }
+    int level = 0;
+    for (int next = CommonFunctions::GetStarsCountByLvlUp(1); next > 0 && next <= stars;) {
+        next = CommonFunctions::GetStarsCountByLvlUp(++level + 1);
+    }
+    return level;
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Level(Harness& game, const Arguments& arguments) {
+std::string Enter(Harness& game, const Arguments& arguments) {
     if (arguments.size() > 2) {
         Globals.gForceLvlXml = arguments.Word(2);
     }
@@ -41,7 +41,7 @@ std::string Autoplay(Harness& game, const Arguments& arguments) {
 }
 
 const bool kRegistered = RegisterCommands({
-    {"level", "TURN HAND [LAYOUT]: enters that level, and waits until it wants the player", 3, &Level},
+    {"level", "TURN HAND [LAYOUT]: enters that level, and waits until it wants the player", 3, &Enter},
     {"autoplay", "[hasty] [top-up]: a sensible player finishes the level, up to its closing dialog", 2, &Autoplay},
 });
 

@@ -1,0 +1,90 @@
+#include "curve.h"
+
+#include "core/globals.h"
+#include "harness/levels.h"
+#include "rules/showcases.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace levelgen {
+
+namespace {
+
+/// The curve runs straight from one of these to the next.
+struct Milestone {
+    int turnId;
+    float cards;
+    float passRate;
+    float leastClearRate;
+};
+
+constexpr Milestone kMilestones[] = {
+    {1, 14, 0.99f, 0.90f},  {6, 21, 0.96f, 0.75f},   {10, 23, 0.91f, 0.60f},  {30, 28, 0.85f, 0.48f},
+    {80, 35, 0.76f, 0.38f}, {140, 41, 0.67f, 0.32f}, {169, 43, 0.64f, 0.30f},
+};
+
+/// A mechanic starts this much easier than the curve, and ends this much harder.
+constexpr float kEasing = 0.05f;
+/// The same from a turn's first hand to its last.
+constexpr float kHandSwing = 0.02f;
+constexpr float kCardsPerHand = 1;
+constexpr float kMostShowcaseCards = 24;
+
+/// Levels that came out ugly, or too hard in the real game. Each mention throws the level anew.
+const std::vector<Level> kRethrown = {};
+
+Milestone CurveAt(int turnId) {
+    const Milestone* next =
+        std::ranges::lower_bound(kMilestones + 1, std::end(kMilestones) - 1, turnId, {}, &Milestone::turnId);
+    const Milestone& last = *(next - 1);
+    const float share = static_cast<float>(turnId - last.turnId) / (next->turnId - last.turnId);
+    return {turnId, std::lerp(last.cards, next->cards, share), std::lerp(last.passRate, next->passRate, share),
+            std::lerp(last.leastClearRate, next->leastClearRate, share)};
+}
+
+float StarShare(const std::vector<int>& percents, int turnId) {
+    return percents[std::min<std::size_t>(TypicalPlayerLevel(turnId), percents.size() - 1)] / 100.f;
+}
+
+Plan PlanLevel(Level level, int number) {
+    const Milestone curve = CurveAt(level.turnId);
+    const Mechanic& mechanic = MechanicOf(level.turnId);
+    Plan plan{
+        .level = level,
+        .number = number,
+        .seed = number + 1000 * static_cast<int>(std::ranges::count(kRethrown, level)),
+        .cards = static_cast<int>(std::lround(curve.cards + kCardsPerHand * (level.handId - 2))),
+        .passRate = curve.passRate,
+        .leastClearRate = curve.leastClearRate,
+        .firstStarShare = StarShare(Globals.gStar1Coeff, level.turnId),
+        .secondStarShare = StarShare(Globals.gStar2Coeff, level.turnId),
+    };
+    if (mechanic.needed.empty()) {
+        return plan;
+    }
+    const float turns = LastTurnOf(mechanic) - mechanic.firstTurn + 1;
+    const float hand = (level.handId - 1) / 4.f;
+    const float progress = (level.turnId - mechanic.firstTurn + hand) / turns;
+    plan.obstacles = 0.75f * progress + 0.25f * hand;
+    plan.passRate += kEasing * (1 - 2 * progress) + kHandSwing * (1 - 2 * hand);
+    plan.cards += static_cast<int>(std::lround(curve.cards * (0.12f * progress - 0.1f)));
+    if (IsShowcase(level)) {
+        plan.obstacles = 0;
+        plan.cards = static_cast<int>(std::min(curve.cards - 4, kMostShowcaseCards));
+        plan.passRate = std::max(plan.passRate, 0.9f);
+    }
+    return plan;
+}
+
+}  // namespace
+
+std::vector<Plan> PlanLevels() {
+    std::vector<Plan> plans;
+    for (const Level level : AllLevels()) {
+        plans.push_back(PlanLevel(level, static_cast<int>(plans.size())));
+    }
+    return plans;
+}
+
+}  // namespace levelgen
