@@ -107,6 +107,10 @@ void CharacterPhraseController::StartPhrase(bool needTalk) {
     if (needTalk && !Phrase().m_phraseText.empty()) {
         StartTalk();
     }
+    m_arrows.Clear();
+    if (Phrase().m_needArrow) {
+        m_arrows.PointAt(Phrase().m_indicatedObj, Phrase().m_arrowAngle, node());
+    }
     ShowBubble();  // last, because its marker may go straight on to the next phrase
 }
 
@@ -242,6 +246,7 @@ void CharacterPhraseController::HideBubble(bool needDestroyImmediate, float anim
         return;
     }
     EndPhrase();
+    m_arrows.Clear();
     m_blinkObj.clear();
     m_overFadeObjInfo.PutBack();
     if (needDestroyImmediate) {

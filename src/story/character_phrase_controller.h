@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "story/arrows.h"
 #include "story/lifted_objects.h"
 #include "story/phrase_info.h"
 
@@ -78,6 +79,7 @@ private:
     Ref<Animator> m_bubbleAnim;
     Ref<Text> m_phraseTextObj;
     Color m_textColor;
+    Arrows m_arrows;
     LiftedObjects m_overFadeObjInfo;
     std::vector<Ref<Node>> m_blinkObj;
     float m_timeToBlink = 0;

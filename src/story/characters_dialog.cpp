@@ -6,6 +6,7 @@
 #include "story/script_attributes.h"
 #include "table/cards/card.h"
 #include "table/game_board.h"
+#include "table/tutorials/tutorial_presses.h"
 
 #include <optional>
 #include <utility>
@@ -104,6 +105,7 @@ void CharactersDialog::InitOverFadeObj(std::string_view objName) {
     if (!board || objName != "card_lockers") {
         return;
     }
+    m_overFadeObjInfo.Lift(GetAllCardLockersForTutor(*board));
     for (const OverFadeObjInfo& record : m_overFadeObjInfo.OverFadeObjs()) {
         CommonFunctions::SetParticleLayer(record.m_obj, "DialogLayer");
     }

@@ -35,6 +35,12 @@ void ShowRightPartOfTopBar(const GameBoard& board) {
     Tween::Alpha(part, 1, 1);
 }
 
+void ShowBloomingFlowers(const GameBoard& board) {
+    for (const Ref<CardLocker>& flower : board.obstacles().GetLockersByType(CardLockerType::BLOOMING_FLOWER)) {
+        flower->Anim()->SetTrigger("show");
+    }
+}
+
 /// Hands the press to the table, and tells whether it did what the marker waits for.
 bool PassPress(const GameBoard& board, std::string_view marker) {
     if (marker == "click_on_deck" || marker == "end_combo") {
@@ -70,6 +76,11 @@ void CharacterPhraseController::UnicalActionOnStartPhrase() {
     const Ref<GameBoard> board = GameBoard::Current();
     if (marker == "show_dwarf_btn" || (marker == "show_lockers" && Phrase().m_needCastLockers)) {
         GoOnAfterAction();
+    } else if (marker == "show_lockers" && board) {
+        board->obstacles().shows().ShowLockers();
+    } else if (marker == "blooming_flower" && myassert(bool(board))) {
+        ShowBloomingFlowers(*board);
+        StartNextPhrase();
     } else if (marker == "show_cards" && myassert(bool(board))) {
         board->cards().ShowCards();
     } else if (marker == "showRightPartTopHud" && myassert(bool(board))) {

@@ -1,6 +1,11 @@
 #include "story/tutorial_dialog.h"
 
 #include "core/core.h"
+#include "table/game_board.h"
+#include "table/play/energy_bottles.h"
+#include "table/tutorials/tutorial_presses.h"
+
+#include <algorithm>
 
 REGISTER_COMPONENT(TutorialDialog);
 
@@ -10,6 +15,21 @@ constexpr std::string_view kTemplate = "TutorialDialog";
 constexpr int kOkText = 7;
 constexpr int kLongestSmallText = 150;
 constexpr float kStepFadeTime = 0.4f;
+constexpr float kWaitingFadeTime = 0.25f;
+
+/// What keeps an arrow of that size off the thing it points at.
+Vec2 ArrowOffset(std::string_view indicatedObj, Vec2 size, bool isFirst) {
+    if (indicatedObj == "opened_deck_card" || indicatedObj == "end_combo" || indicatedObj == "undo_button") {
+        return {0, size.y / 2};
+    }
+    if (indicatedObj == "combo_count_label") {
+        return {0, size.y / 2 + 20};
+    }
+    if (indicatedObj == "low_hight_cards") {
+        return {isFirst ? -size.x / 2 : size.x / 2, -(size.y / 2 + 10)};
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -46,6 +66,7 @@ bool IsTutorialOpen() {
 
 void TutorialDialog::Load(const Properties& properties) {
     Dialog::Load(properties);
+    properties.Read("note", m_note);
     properties.Read("small", m_backSmallObject);
     properties.Read("big", m_backBigObject);
     properties.Read("ok", m_buttonOk);
@@ -56,6 +77,7 @@ void TutorialDialog::Awake() {
     m_dialogType = DialogTypes::TUTORIAL_DIALOG;
     m_needCloseByClickOut = false;
     m_needDarkAlpha = false;
+    m_openedAt = Time::Now();
 }
 
 void TutorialDialog::Start() {
@@ -101,6 +123,10 @@ const TutorialInfo* TutorialDialog::CurrentStep() const {
     return m_phraseId < m_phrases.size() ? &m_phrases[m_phraseId] : nullptr;
 }
 
+bool TutorialDialog::IsReadable() const {
+    return (m_infoDlg || m_isStepShown) && m_isFullShown && !m_needRemove && m_note->AlphaInTree() == 1;
+}
+
 void TutorialDialog::StartPhrase() {
     const TutorialInfo* step = CurrentStep();
     if (!step) {
@@ -110,11 +136,30 @@ void TutorialDialog::StartPhrase() {
     m_needBig = m_needBig || engine::CharacterCount(step->m_text) > kLongestSmallText;
     InitBackImage();
     m_labelInfo->SetText(step->m_text);
-    ShowButton(true);
+    ShowButton(NeedsButton(*step));
+    SetArrowToIndicatedObj(*step);
+    m_isStepShown = true;
+}
+
+void TutorialDialog::SetArrowToIndicatedObj(const TutorialInfo& step) {
+    m_arrows.Clear();
+    if (step.m_needArrow) {
+        m_arrows.PointAt(step.m_indicatedObj, step.m_angles, m_note);
+    }
+    for (const Ref<Node>& arrow : ArrowObjects()) {
+        const Vec2 offset = ArrowOffset(step.m_indicatedObj, arrow->Size(), arrow == ArrowObjects().front());
+        arrow->SetPosition(arrow->Position() + offset);
+    }
+}
+
+bool TutorialDialog::NeedsButton(const TutorialInfo& step) const {
+    const Ref<GameBoard> board = GameBoard::Current();
+    return step.m_needButton || !board || TutorialPressTargets(*board, step.m_indicatedObj).empty();
 }
 
 void TutorialDialog::StartNextPhrase() {
     m_buttonOk->SetInteractable(false);
+    m_isStepShown = false;
     ++m_phraseId;
     m_stepFade.Cancel();
     if (!CurrentStep()) {
@@ -130,8 +175,47 @@ void TutorialDialog::StartNextPhrase() {
 
 void TutorialDialog::Update() {
     Dialog::Update();
+    const bool isTopmost = App().dialogs().IsUpperDialog(this);
+    if (!m_infoDlg) {
+        UpdateWaiting(isTopmost);
+    }
+    if (m_isStepShown) {
+        ShowButton(NeedsButton(*CurrentStep()));
+    }
+    // The press that opened the tutorial is not meant for it.
+    if (Input::WentDown() && m_isFullShown && isTopmost && Time::Now() > m_openedAt) {
+        UnicalActionOnClick();
+    }
+}
+
+/// A script waits out of sight while another dialog has the player's attention.
+void TutorialDialog::UpdateWaiting(bool isTopmost) {
+    const float change = (isTopmost ? Time::Delta() : -Time::Delta()) / kWaitingFadeTime;
+    m_note->SetAlpha(std::clamp(m_note->Alpha() + change, 0.0f, 1.0f));
+}
+
+// Presses
+
+void TutorialDialog::UnicalActionOnClick() {
+    const Ref<GameBoard> board = GameBoard::Current();
+    if (board && CurrentStep() && ForwardTutorialPress(*board, CurrentStep()->m_indicatedObj)) {
+        StartNextPhrase();
+    }
 }
 
 void TutorialDialog::ButtonPress() {
+    UnicalActionOnEnd();
     StartNextPhrase();
+}
+
+void TutorialDialog::UnicalActionOnEnd() const {
+    const Ref<GameBoard> board = GameBoard::Current();
+    if (!board || !CurrentStep()) {
+        return;
+    }
+    if (CurrentStep()->m_indicatedObj == "energy_bottle") {
+        board->bottles().EnergyBottleMoveToMana();
+    } else if (CurrentStep()->m_indicatedObj == "defeat_golem") {
+        CommonFunctions::LoadMapBoard();
+    }
 }

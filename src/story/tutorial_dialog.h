@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dialogs/dialog.h"
+#include "story/arrows.h"
 #include "story/tutorial_script.h"
 
 #include <cstddef>
@@ -17,6 +18,9 @@ class TutorialDialog final : public Dialog {
 public:
     /// None for a message, and after the last step.
     const TutorialInfo* CurrentStep() const;
+    /// Its message or its current step is in full view.
+    bool IsReadable() const;
+    const std::vector<Ref<Node>>& ArrowObjects() const { return m_arrows.Objects(); }
 
     std::string m_tutorialXML;  // the script's name
     Vec2 m_createPosition;      // unless zero, where the panel stands for every step
@@ -40,13 +44,23 @@ private:
 
     void StartPhrase();
     void StartNextPhrase();
+    void SetArrowToIndicatedObj(const TutorialInfo& step);
+    bool NeedsButton(const TutorialInfo& step) const;
+    void UpdateWaiting(bool isTopmost);
+
     void ButtonPress();
+    void UnicalActionOnClick();
+    void UnicalActionOnEnd() const;
 
     std::vector<TutorialInfo> m_phrases;
     std::size_t m_phraseId = 0;
     bool m_needBig = false;
     Tween m_stepFade;
+    bool m_isStepShown = false;  // false while the step before it fades out
+    double m_openedAt = 0;
+    Arrows m_arrows;
 
+    Ref<Node> m_note;  // all that is seen
     Ref<Node> m_backSmallObject;
     Ref<Node> m_backBigObject;
     Ref<Text> m_labelInfo;

@@ -28,6 +28,7 @@
 #include "table/scoring/stars.h"
 #include "table/table_hud.h"
 #include "table/tutorials/first_level.h"
+#include "table/tutorials/stories.h"
 #include "table/wild/wild_cards.h"
 #include "table/wild/wild_row.h"
 
@@ -67,6 +68,7 @@ GameBoard::GameBoard() {
     m_levelEnd = std::make_unique<LevelEnd>(*this);
     m_hud = std::make_unique<TableHud>(*this);
     m_firstLevel = std::make_unique<FirstLevel>(*this);
+    m_stories = std::make_unique<Stories>(*this);
 }
 
 GameBoard::~GameBoard() = default;
@@ -157,6 +159,7 @@ void GameBoard::DealTable(bool needHideDeck) {
     m_deckRow->InitDeckObject(needHideDeck);
     m_deck->GeneratePlayerDeck();
     m_stars->InitStarObject();
+    m_stories->InitForLevel();
 }
 
 // The frame

@@ -27,6 +27,7 @@ class Obstacles;
 class OpenPile;
 class Play;
 class Stars;
+class Stories;
 class StarterKitButton;
 class TableCards;
 class TableHud;
@@ -77,6 +78,7 @@ public:
     LevelEnd& levelEnd() const { return *m_levelEnd; }
     TableHud& hud() const { return *m_hud; }
     FirstLevel& firstLevel() const { return *m_firstLevel; }
+    Stories& stories() const { return *m_stories; }
     Ref<StarterKitButton> starterKit() const { return m_starterKit; }
 
     GameState GetState() const { return m_state; }
@@ -160,4 +162,5 @@ private:
     std::unique_ptr<LevelEnd> m_levelEnd;
     std::unique_ptr<TableHud> m_hud;
     std::unique_ptr<FirstLevel> m_firstLevel;
+    std::unique_ptr<Stories> m_stories;
 };

@@ -16,6 +16,8 @@
 #include "table/play/deck.h"
 #include "table/play/deck_row.h"
 #include "table/table_hud.h"
+#include "table/tutorials/stories.h"
+#include "table/tutorials/tutorial_checks.h"
 #include "table/wild/wild_cards.h"
 #include "table/wild/wild_row.h"
 
@@ -79,7 +81,7 @@ void LevelOpening::UpdateStartFlyState() {
     if (App().dialogs().GetDialogsCount() > 0 || m_board.m_sceneLoading) {
         return;
     }
-    if (CheckNeedStartLevelUpDialog()) {
+    if (CheckNeedStartLevelUpDialog() || m_board.stories().CheckNeedStartCharacterDlg()) {
         return;
     }
     PlaySound("start_board");
@@ -97,6 +99,7 @@ void LevelOpening::PutCardsOffScreen() {
 void LevelOpening::CheckNeedCreateUserDialog() {
     if (Profile().IsNeedStartCreateUserDlg()) {
         m_board.StartDialog("CreateUserDialog", {.needFullShow = false});
+        m_board.stories().RequestOpening();
     }
 }
 
@@ -143,6 +146,8 @@ void LevelOpening::StartLevelAction() {
     }
     m_needStartLevelAction = false;
     BringLockersOn(m_board);
+    CheckNeedStartLockerTutorialDlg(m_board);
+    CheckNeedStartTutorialDialog(m_board);
     CheckNeedShowBuyStarterKitButton();
 }
 

@@ -12,6 +12,7 @@
 #include "table/play/true_cards.h"
 #include "table/play/undo.h"
 #include "table/scoring/combo.h"
+#include "table/tutorials/tutorial_checks.h"
 
 #include <algorithm>
 
@@ -160,6 +161,9 @@ void Deck::InitNextDeckCard() {
 
 void Deck::OnDeckRunOut() {
     m_board.topUps().ShowEndHandButton();
+    if (!m_board.level().m_isBossFight) {
+        CheckNeedShowBuyCardsTutorDialog(m_board);
+    }
 }
 
 // Back onto the deck

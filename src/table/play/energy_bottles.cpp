@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
+#include "table/tutorials/tutorial_checks.h"
 
 #include <algorithm>
 
@@ -34,7 +35,9 @@ void EnergyBottles::CheckNeedSpawnResources(Vec2 position) {
     m_energyBottle->SetScale(Globals.gNoneWideScaleCoeff);
     m_energyBottle->SetAlpha(0);
     Tween::Alpha(m_energyBottle, 1, 1).Ease(Ease::OutQuint);
-    EnergyBottleMoveToMana();
+    if (!CheckNeedEnergyBottleTutor(m_board)) {
+        EnergyBottleMoveToMana();
+    }
 }
 
 void EnergyBottles::EnergyBottleMoveToMana() {

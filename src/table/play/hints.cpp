@@ -6,6 +6,7 @@
 #include "table/game_board.h"
 #include "table/obstacles/obstacles.h"
 #include "table/play/open_pile.h"
+#include "table/tutorials/tutorial_checks.h"
 
 #include <algorithm>
 
@@ -80,6 +81,7 @@ bool Hints::CheckAvailableMoves(bool onlyCheck) {
     if (playable.empty() || onlyCheck) {
         return !playable.empty();
     }
+    CheckNeedUndoTutorial(m_board);
     for (const Ref<Card> card : playable) {
         card->StartSkipMoveAction();
     }

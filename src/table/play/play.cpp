@@ -19,6 +19,7 @@
 #include "table/scoring/combo.h"
 #include "table/scoring/level_end.h"
 #include "table/tutorials/first_level.h"
+#include "table/tutorials/tutorial_checks.h"
 #include "table/wild/wild_cards.h"
 #include "table/wild/wild_row.h"
 
@@ -188,6 +189,7 @@ void Play::RunAfterMoveChecks(Ref<Card> card, float moveTime) {
     m_board.obstacles().CheckNeedUnlockCloseCards(card);
     const std::vector<Ref<Card>> opened = m_board.cards().OpenUpperCards(kOpenAfterMove);
     m_board.wild().CheckNeedShowAddWildCardTutor();
+    CheckNeedShowBuyCardsTutorDialog(m_board);  // not before the cards that this play uncovered have their faces
     m_board.undo().SaveCardInfoForUndo(card, {.openedCards = opened});
     m_board.combo().CalcScoresCount();
     Profile().ChangeStaminaCount(kStaminaForPlay, false, true);

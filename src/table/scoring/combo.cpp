@@ -8,6 +8,7 @@
 #include "table/play/deck_row.h"
 #include "table/scoring/stars.h"
 #include "table/tutorials/first_level.h"
+#include "table/tutorials/tutorial_checks.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ void Combo::ApplyComboScores() {
 }
 
 void Combo::Bank() {
+    CheckNeedCombinationTutor(m_board);
     const int cards = m_comboCountVisual;
     m_endComboAction = true;
     UpdateEndComboBtnVisible(false);

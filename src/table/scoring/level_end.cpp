@@ -13,9 +13,11 @@
 #include "table/scoring/combo.h"
 #include "table/scoring/stars.h"
 #include "table/scoring/win_dialog.h"
+#include "table/tutorials/stories.h"
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -50,6 +52,8 @@ void LevelEnd::Reset() {
         MusicManager::m_instance->FadeUpMusicVolume(kMusicFadeTime);
     }
     m_winStateStarted = false;
+    m_winDialogStarted = false;
+    m_needStartCharacterDlgOnEnd = false;
     m_starsCount = 0;
     m_endLevelDelay = 0;
 }
@@ -163,6 +167,7 @@ void LevelEnd::CalcFinalScores() {
     const int savedStars = level.SavedResult();
     UpdatePlayedLevelInfo(m_starsCount - savedStars);
     if (m_starsCount >= savedStars) {
+        m_needStartCharacterDlgOnEnd = !IsFirstLevelWon();
         StoreResult(m_starsCount - savedStars);
     }
     CheckNeedRateDialog(savedStars);
@@ -203,10 +208,17 @@ void LevelEnd::CheckNeedRateDialog(int savedStars) const {
 }
 
 void LevelEnd::OpenEndDialog() {
-    StartWinDialog(0.5f);
+    if (std::exchange(m_needStartCharacterDlgOnEnd, false)) {
+        m_board.stories().StartFirstWinStory();
+    } else {
+        StartWinDialog(0.5f);
+    }
 }
 
 void LevelEnd::StartWinDialog(float delay) {
+    if (!m_winStateStarted || std::exchange(m_winDialogStarted, true)) {
+        return;
+    }
     if (const Ref<WinDialog> dialog = m_board.StartDialog<WinDialog>("WinDialog", {.delay = delay})) {
         dialog->Init(m_starsCount, m_board.cards().IsEmpty());
     }

@@ -19,6 +19,7 @@ public:
     int StarsCount() const { return m_starsCount; }
 
     void HideCardsAndLocker();
+    /// At most once for each end of a level.
     void StartWinDialog(float delay);
 
     /// Debug commands: give the hand up, or win it with three stars.
@@ -39,6 +40,8 @@ private:
 
     GameBoard& m_board;
     bool m_winStateStarted = false;
+    bool m_winDialogStarted = false;
+    bool m_needStartCharacterDlgOnEnd = false;
     int m_starsCount = 0;
     float m_endLevelDelay = 0;
 };

@@ -1,6 +1,8 @@
 #include "table/tutorials/first_level.h"
 
 #include "core/core.h"
+#include "story/tutorial_dialog.h"
+#include "table/cards/table_cards.h"
 #include "table/game_board.h"
 #include "table/play/hints.h"
 
@@ -34,15 +36,19 @@ bool FirstLevel::IsDeckLocked() const {
 
 void FirstLevel::CheckNoMoveTutorial() {
     const bool isDue = m_needNoMovesTutor && m_board.level().Is(1, 1) && !IsFirstLevelWon();
-    if (isDue && !m_board.hints().CheckAvailableMoves(true)) {
+    if (isDue && !m_board.cards().IsEmpty() && !m_board.hints().CheckAvailableMoves(true)) {
         m_needLockDeckCard = false;
         m_needNoMovesTutor = false;
+        StartTutorial("no_moves");
     }
 }
 
 void FirstLevel::CheckNeedComboTutorial() {
     if (m_needFirstComboTutor && m_board.level().Is(1, 1)) {
         m_needLockDeckCard = false;
-        m_needFirstComboTutor = false;
+        if (!IsFirstLevelWon()) {
+            m_needFirstComboTutor = false;
+            StartTutorial("combo");
+        }
     }
 }

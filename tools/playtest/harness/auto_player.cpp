@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "harness/harness.h"
+#include "harness/reader.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
 #include "table/cards/table_cards.h"
@@ -125,6 +126,9 @@ bool AutoPlayer::AnswerDialog() {
     const Ref<Dialog> dialog = TopDialog();
     if (!dialog || !dialog->m_isFullShown || dialog->m_needRemove || dialog->Type() == DialogTypes::WIN_DIALOG) {
         return false;
+    }
+    if (FollowStoryOrTutorial(m_game, dialog)) {
+        return true;
     }
     // Whatever else interrupts the level is accepted or closed.
     for (const std::string_view name : {"create", "continue", "close_button"}) {

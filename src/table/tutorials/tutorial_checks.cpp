@@ -1,0 +1,124 @@
+#include "table/tutorials/tutorial_checks.h"
+
+#include "core/core.h"
+#include "story/tutorial_dialog.h"
+#include "table/cards/table_cards.h"
+#include "table/companions/companions.h"
+#include "table/game_board.h"
+#include "table/play/deck.h"
+#include "table/play/open_pile.h"
+#include "table/tutorials/indicated_objects.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kLastTutorTurn = "last_tutor_turn";
+constexpr int kDwarfPlayerLevel = 4;
+constexpr float kClearOfBottle = 200;
+
+/// By the turn whose first hand introduces the obstacle.
+const std::map<int, std::string_view> kLockerTutorials = {
+    {7, "locker_branch"},
+    {11, "locker_swamp"},
+    {16, "locker_stones"},
+    {21, "locker_snow"},
+    {26, "locker_water"},
+    {31, "locker_fire"},
+    {36, "locker_sand"},
+    {41, "locker_spines"},
+    {46, "locker_waterfall"},
+    {51, "locker_lava"},
+    {56, "locker_salt"},
+    {61, "locker_frozen"},
+    {66, "locker_flower"},
+    {71, "locker_moss"},
+    {76, "locker_wind"},
+    {81, "locker_geyser"},
+    {86, "locker_blooming_flower"},
+    {91, "locker_lizard"},
+    {93, "locker_lizard_smal"},
+    {96, "locker_crystal"},
+    {101, "locker_snow_turn_101"},
+    {106, "locker_flamingo"},
+    {111, "locker_coral"},
+    {116, "locker_flyingRocks"},
+    {122, "locker_cloud"},
+    {128, "locker_portal"},
+    {134, "locker_make_swamp_card"},
+    {140, "locker_moving_lizzard"},
+    {146, "locker_scroll_closed_card"},
+    {152, "locker_card_bubble"},
+    {158, "locker_energy_rock"},
+    {164, "locker_magical_rune"},
+};
+
+bool IsAnyDialogOpen() {
+    return App().dialogs().GetDialogsCount() > 0;
+}
+
+}  // namespace
+
+void CheckNeedStartLockerTutorialDlg(const GameBoard& board) {
+    const LevelId& level = board.level();
+    const auto script = kLockerTutorials.find(level.m_turnId);
+    if (script == kLockerTutorials.end() || level.m_handId != 1 || level.m_isBossFight || IsAnyDialogOpen()) {
+        return;
+    }
+    if (Profile().GetIntFlagByName(kLastTutorTurn) >= level.m_turnId ||
+        Profile().GetLevelResult(level.m_turnId, 1) > 0) {
+        return;
+    }
+    // The branch drops in before the player's eyes; the others are given a second to appear.
+    StartTutorial(script->second, script == kLockerTutorials.begin() ? 0.1f : 1);
+    Profile().SetFlagByName(kLastTutorTurn, ToString(level.m_turnId));
+}
+
+void CheckNeedStartTutorialDialog(const GameBoard& board) {
+    if (IsAnyDialogOpen()) {
+        return;
+    }
+    if (board.level().Is(1, 1) && !IsFirstLevelWon()) {
+        StartTutorial("level_1");
+    } else if (Profile().GetLevelUp() == kDwarfPlayerLevel && !IsAbTutorialDone(NameAb::DWARF)) {
+        board.companions().StartAbTutorial(NameAb::DWARF);
+    }
+}
+
+void CheckNeedShowTutorGolem(const GameBoard& board, float delay) {
+    board.Later(delay, [] { StartTutorialOnce("golem_tutor", "was_tutor_golem"); });
+}
+
+void CheckNeedShowBuyCardsTutorDialog(const GameBoard& board) {
+    if (!board.deck().IsEmpty() || Profile().IsFlagYes(Flag::kBuyCardsTutor)) {
+        return;
+    }
+    const std::vector<Ref<Card>> uncovered = board.cards().GetUpperCards({.needSwampCard = true});
+    const auto fits = [&board](Ref<Card> card) { return board.pile().IsCardCanFlyToDeck(card); };
+    if (!uncovered.empty() && std::ranges::none_of(uncovered, fits)) {
+        StartTutorialOnce("buy_cards_tutor", Flag::kBuyCardsTutor);
+    }
+}
+
+void CheckNeedUndoTutorial(const GameBoard& board) {
+    if (!IsAnyDialogOpen() && !board.level().Is(1, 1)) {
+        StartTutorialOnce("undo", Flag::kUndoTutor);
+    }
+}
+
+void CheckNeedCombinationTutor(const GameBoard& board) {
+    if (board.level().Is(1, 1)) {
+        StartTutorialOnce("combination", Flag::kFirstEndCombo);
+    }
+}
+
+bool CheckNeedEnergyBottleTutor(const GameBoard& board) {
+    const Ref<TutorialDialog> tutorial = StartTutorialOnce("energy_bottle", "energy_bottle_tutor");
+    const std::vector<Vec2> places = GetIndicatedObjPosForTutor(board, "energy_bottle");
+    if (tutorial && !places.empty()) {
+        tutorial->m_createPosition = {0, places.front().y > 0 ? -kClearOfBottle : kClearOfBottle};
+    }
+    return bool(tutorial);
+}
