@@ -7,6 +7,7 @@
 #include "table/obstacles/obstacles.h"
 #include "table/play/hints.h"
 #include "table/play/open_pile.h"
+#include "table/tutorials/tutorial_presses.h"
 
 #include <map>
 
@@ -56,6 +57,9 @@ std::vector<Ref<Node>> LiftedObjectsNamed(const GameBoard& board, std::string_vi
     }
     if (name == "opened_deck_card") {
         return {board.pile().OpenedDeckCard()->node()};
+    }
+    if (name == "undo_btn") {
+        return {CompanionButtonNamed(board, "undo_button")};
     }
     if (name == "available_moves") {
         board.hints().SetNeedUpdateBlinkMove(true);

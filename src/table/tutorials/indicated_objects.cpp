@@ -1,5 +1,6 @@
 #include "table/tutorials/indicated_objects.h"
 
+#include "economy/offers/starter_kit_button.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/companions/companions.h"
@@ -156,6 +157,9 @@ std::vector<Vec2> BesideInterface(const GameBoard& board, std::string_view name)
     }
     if (name == "energy_bottle") {
         return Beside(board.bottles().EnergyBottle(), {-1, 1});
+    }
+    if (name == "starter_kit") {
+        return Beside(board.starterKit()->node(), {-1, -1});
     }
     if (name == "wild_card" || name == "wild_card_action") {
         return Beside(board.wildRow().DeckFromWildObj(), kUpperLeft, {0, 50});

@@ -1,5 +1,6 @@
 #include "table/tutorials/tutorial_presses.h"
 
+#include "economy/offers/starter_kit_button.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/companions/companion_button.h"
@@ -58,7 +59,15 @@ Ref<Node> SingleTarget(const GameBoard& board, std::string_view name) {
     if (name == "buy_cards_button") {
         return board.topUps().BuyCardsButton()->node();
     }
+    if (name == "starter_kit") {
+        return board.starterKit()->State() ? board.starterKit()->node() : Ref<Node>();
+    }
     return CompanionButtonNamed(board, name);
+}
+
+/// By its plain rectangle, whatever lies over it.
+bool CheckCklickOnGameObj(Ref<Node> obj) {
+    return BaseBoard::IsMouseOnIcon(obj);
 }
 
 bool CheckClickOnCardInTutor(const GameBoard& board) {
@@ -80,14 +89,23 @@ bool CheckClickOnWildRow(const GameBoard& board) {
     return true;
 }
 
-/// For the targets that are hit by their plain rectangle: the buttons and the obstacles.
-void Press(const GameBoard& board, std::string_view name, Ref<Node> target) {
-    if (const Ref<CardLocker> locker = target->Get<CardLocker>()) {
-        locker->MakeClickOnLocker(false);
-    } else if (name == "add_wild_card_button") {
+bool CheckClickTutrDlgLocker(const GameBoard& board, CardLockerType lockerType) {
+    for (const Ref<CardLocker>& locker : board.obstacles().GetLockersByType(lockerType)) {
+        if (CheckCklickOnGameObj(locker->node())) {
+            locker->MakeClickOnLocker(false);
+            return true;
+        }
+    }
+    return false;
+}
+
+void PressButton(const GameBoard& board, std::string_view name) {
+    if (name == "add_wild_card_button") {
         board.wildRow().OnAddWildCard();
     } else if (name == "buy_cards_button") {
         board.topUps().OnBuyCards();
+    } else if (name == "starter_kit") {
+        board.starterKit()->ShowStarterKitDialog(true);
     } else {
         board.companions().ShowAbCharacterAction(kCompanionButtons.at(name));
     }
@@ -129,11 +147,14 @@ bool ForwardTutorialPress(GameBoard& board, std::string_view name) {
     if (name == "wild_card_action") {
         return CheckClickOnWildRow(board);
     }
-    const auto pressed = std::ranges::find_if(targets, &BaseBoard::IsMouseOnIcon);
-    if (pressed != targets.end()) {
-        Press(board, name, *pressed);
+    if (const auto kind = kPressedLockers.find(name); kind != kPressedLockers.end()) {
+        return CheckClickTutrDlgLocker(board, kind->second);
     }
-    return pressed != targets.end();
+    if (!CheckCklickOnGameObj(targets.front())) {
+        return false;
+    }
+    PressButton(board, name);
+    return true;
 }
 
 std::vector<Ref<Node>> GetAllCardLockersForTutor(const GameBoard& board) {

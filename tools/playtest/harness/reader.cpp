@@ -12,16 +12,22 @@
 #include "table/play/open_pile.h"
 #include "table/tutorials/tutorial_presses.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <ranges>
+#include <utility>
 
 namespace {
 
-bool FollowStory(Harness& game, const CharactersDialog& story) {
-    if (!story.Speech() || !story.Speech()->IsPhraseRevealed()) {
-        return false;
+constexpr double kLongestScriptSeconds = 120;
+
+bool IsReadable(Ref<Dialog> dialog) {
+    if (const auto story = dialog.As<CharactersDialog>()) {
+        return story->Speech() && story->Speech()->IsPhraseRevealed();
     }
-    game.Tap(Vec2{});
-    return true;
+    const auto tutorial = dialog.As<TutorialDialog>();
+    return tutorial && tutorial->IsReadable();
 }
 
 /// Of several obstacles, the one that can be fed now.
@@ -35,9 +41,6 @@ Ref<Node> BestTarget(const GameBoard& board, const std::vector<Ref<Node>>& targe
 }
 
 bool FollowTutorial(Harness& game, const TutorialDialog& tutorial) {
-    if (!tutorial.IsReadable()) {
-        return false;
-    }
     if (const Ref<Node> ok = tutorial.node()->Search("button_ok"); ok->IsActive()) {
         game.Tap(ok);
         return true;
@@ -50,20 +53,8 @@ bool FollowTutorial(Harness& game, const TutorialDialog& tutorial) {
     return !targets.empty();
 }
 
-/// The name of the topmost story or tutorial script; null when none is open.
 nlohmann::ordered_json DescribeScript(Harness& /*game*/) {
-    nlohmann::ordered_json name;
-    if (!Globals.gGameApp) {
-        return name;
-    }
-    for (const Ref<Dialog>& dialog : App().dialogs().Dialogs()) {
-        if (const auto story = dialog.As<CharactersDialog>()) {
-            name = story->StoryName();
-        } else if (const auto tutorial = dialog.As<TutorialDialog>(); tutorial && !tutorial->m_infoDlg) {
-            name = tutorial->m_tutorialXML;
-        }
-    }
-    return name;
+    return Globals.gGameApp && OpenScript() ? nlohmann::ordered_json(OpenScriptName()) : nullptr;
 }
 
 const bool kRegistered = RegisterState("script", &DescribeScript);
@@ -71,9 +62,50 @@ const bool kRegistered = RegisterState("script", &DescribeScript);
 }  // namespace
 
 bool FollowStoryOrTutorial(Harness& game, Ref<Dialog> dialog) {
-    if (const auto story = dialog.As<CharactersDialog>()) {
-        return FollowStory(game, *story);
+    if (!IsReadable(dialog)) {
+        return false;
     }
-    const auto tutorial = dialog.As<TutorialDialog>();
-    return tutorial && FollowTutorial(game, *tutorial);
+    if (const auto tutorial = dialog.As<TutorialDialog>()) {
+        return FollowTutorial(game, *tutorial);
+    }
+    game.Tap(Vec2{});
+    return true;
+}
+
+Ref<Dialog> OpenScript() {
+    for (const Ref<Dialog>& dialog : App().dialogs().Dialogs() | std::views::reverse) {
+        const auto tutorial = dialog.As<TutorialDialog>();
+        if (dialog.As<CharactersDialog>() || (tutorial && !tutorial->m_infoDlg)) {
+            return dialog;
+        }
+    }
+    return {};
+}
+
+std::string OpenScriptName() {
+    const Ref<Dialog> script = OpenScript();
+    if (const auto story = script.As<CharactersDialog>()) {
+        return story->StoryName();
+    }
+    return script ? script.As<TutorialDialog>()->m_tutorialXML : "";
+}
+
+void ReadScript(Harness& game, const std::function<void()>& onPage) {
+    const Ref<Dialog> script = OpenScript();
+    if (!script) {
+        throw HarnessError("no story or tutorial is open");
+    }
+    const double deadline = Time::Now() + kLongestScriptSeconds;
+    bool wasReadable = false;
+    while (script && std::ranges::count(App().dialogs().Dialogs(), script) > 0) {
+        if (Time::Now() > deadline) {
+            throw HarnessError(Format("\"{0}\" did not come to its end", OpenScriptName()));
+        }
+        if (!std::exchange(wasReadable, IsReadable(script)) && wasReadable) {
+            onPage();
+        }
+        if (!FollowStoryOrTutorial(game, script)) {
+            game.Frame();
+        }
+    }
 }

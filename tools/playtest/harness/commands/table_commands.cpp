@@ -2,6 +2,7 @@
 #include "harness/auto_player.h"
 #include "harness/harness.h"
 #include "harness/levels.h"
+#include "harness/reader.h"
 #include "harness/script.h"
 
 #include <nlohmann/json.hpp>
@@ -40,9 +41,25 @@ std::string Autoplay(Harness& game, const Arguments& arguments) {
     return answer.dump();
 }
 
+std::string Read(Harness& game, const Arguments& arguments) {
+    if (!game.WaitUntil([] { return Globals.gGameApp && OpenScript(); }, 10)) {
+        throw HarnessError("no story or tutorial has opened");
+    }
+    const std::string name = OpenScriptName();
+    int pages = 0;
+    ReadScript(game, [&] {
+        ++pages;
+        if (arguments.size() > 0) {
+            game.Shot(Format("{0}{1}_{2}.png", arguments.Word(0), name, pages));
+        }
+    });
+    return nlohmann::ordered_json{{"script", name}, {"pages", pages}}.dump();
+}
+
 const bool kRegistered = RegisterCommands({
     {"level", "TURN HAND [LAYOUT]: enters that level, and waits until it wants the player", 3, &Enter},
     {"autoplay", "[hasty] [top-up]: a sensible player finishes the level, up to its closing dialog", 2, &Autoplay},
+    {"read", "[PREFIX]: follows the next story or tutorial to its end, with a picture of each page", 1, &Read},
 });
 
 }  // namespace
