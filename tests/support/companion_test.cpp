@@ -1,5 +1,6 @@
 #include "support/companion_test.h"
 
+#include "story/tutorial_dialog.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
 #include "table/cards/table_cards.h"
@@ -31,6 +32,23 @@ TableTest::Layout CompanionTest::FivePiles() {
         layout.push_back({tops[pile], position});
     }
     return layout;
+}
+
+void CompanionTest::DealOnSeven(const Layout& layout, const ProfileBuilder& profile) {
+    Deal(layout, profile);
+    SetOpenCard("7_clubs");
+}
+
+std::string CompanionTest::TakeTutorial() {
+    if (App().dialogs().GetDialogsCount() == 0) {
+        return "";
+    }
+    WaitForDialog("TutorialDialog");
+    const Ref<TutorialDialog> tutorial = App().dialogs().Dialogs().back().As<TutorialDialog>();
+    const std::string script = tutorial->m_tutorialXML;
+    tutorial->HideDialog();
+    WaitForNoDialog();
+    return script;
 }
 
 void CompanionTest::TapCompanion(NameAb name) {

@@ -12,6 +12,11 @@ protected:
     /// Five face-up cards that don't fit a 7, each on four closed ones. All the 6s and 8s are among those.
     static Layout FivePiles();
 
+    /// Deals, and makes the open card a 7.
+    void DealOnSeven(const Layout& layout, const ProfileBuilder& profile);
+    /// The script of the open tutorial, which it then closes; "" when none is open.
+    std::string TakeTutorial();
+
     Companions& companions() { return board().companions(); }
     void TapCompanion(NameAb name);
     /// Taps the button, lets the archer shoot the first uncovered card, and waits until the table is at rest.

@@ -47,8 +47,8 @@ constexpr AbilityCase kAbilityCases[] = {
 class EveryAbility : public CompanionTest, public testing::WithParamInterface<AbilityCase> {
 protected:
     void SetUp() override {
-        Deal(FivePiles(), Veteran().PlayerLevel(GetParam().playerLevel).Stamina(static_cast<float>(GetParam().cost)));
-        SetOpenCard("7_clubs");
+        const AbilityCase& use = GetParam();
+        DealOnSeven(FivePiles(), Veteran().PlayerLevel(use.playerLevel).Stamina(static_cast<float>(use.cost)));
         m_tableBefore = TableNames();
         m_deckBefore = board().deck().Count();
     }
@@ -118,10 +118,6 @@ class Companionship : public CompanionTest {
 protected:
     static ProfileBuilder Player(int level = kAllJoined) { return Veteran().PlayerLevel(level).Stamina(50); }
 
-    void DealOnSeven(const Layout& layout, const ProfileBuilder& profile = Player()) {
-        Deal(layout, profile);
-        SetOpenCard("7_clubs");
-    }
     bool IsCurtained(NameAb name) { return companions().ButtonOf(name)->node()->Search("curtain")->IsActive(); }
 };
 
@@ -135,9 +131,7 @@ TEST_F(Companionship, ACooldownCountsPlayedCardsAndCarriesOverToTheNextLevel) {
     DealOnSeven(Apart({"8_clubs", "9_clubs", "2_clubs"}), Player().Flag("cool_down_knight", "3"));
     TapCompanion(GUARD);
     EXPECT_FALSE(board().locks().m_actionAb);
-    ASSERT_THAT(OpenDialogNames(), ElementsAre("TutorialDialog"));
-    App().dialogs().Dialogs().back()->HideDialog();
-    WaitForNoDialog();
+    EXPECT_EQ(TakeTutorial(), "cool_down");
 
     PlayCards({"8_clubs"});
     Draw();
@@ -167,7 +161,7 @@ TEST_F(Companionship, APressIsRefusedBeforeJoiningAndWhileAnotherAbilityRuns) {
 }
 
 TEST_F(Companionship, ACancelledAimIsRefundedOnceAndShootsNothing) {
-    DealOnSeven(FivePiles());
+    DealOnSeven(FivePiles(), Player());
     TapCompanion(ELVE);
     WaitForAim();
     EXPECT_EQ(Profile().m_stamina, 30);
@@ -199,6 +193,11 @@ TEST_F(Companionship, TheWizardIsPaidOnlyForAnUndoThatHappens) {
     PlayCards({"8_clubs"});
     EXPECT_FALSE(IsCurtained(VIZARD));
     const float stamina = Profile().m_stamina;
+    StartTutorial("cool_down");
+    companions().ButtonOf(VIZARD)->GetButton()->Click();
+    EXPECT_FALSE(board().locks().m_actionAb) << "a dialog is open";
+    TakeTutorial();
+
     TapCompanion(VIZARD);
     game().Wait(0.8f);
     board().deck().ChangeDeckCard({});  // as an obstacle does that has eaten the open card
@@ -214,12 +213,62 @@ TEST_F(Companionship, TheWizardIsPaidOnlyForAnUndoThatHappens) {
 }
 
 TEST_F(Companionship, AUseThatTheLevelsEndOvertakesIsDropped) {
-    DealOnSeven(FivePiles());
-    TapCompanion(BEDUIN);
-    board().levelEnd().CheckWinState(true, 0);
+    for (const NameAb name : {BEDUIN, ELVE}) {
+        DealOnSeven(FivePiles(), Player());
+        TapCompanion(name);
+        if (name == ELVE) {
+            WaitForAim();
+        }
+        board().levelEnd().CheckWinState(true, 0);
+        WaitForRest();
+        EXPECT_EQ(board().GetState(), GameState::WIN);
+        EXPECT_EQ(Profile().m_stamina, 50);
+    }
+}
+
+TEST_F(Companionship, TooLittleStaminaOpensTheStoreAndTheWizardIsNeverFree) {
+    DealOnSeven(FivePiles(), Player().Stamina(9));
+    const auto expectStore = [this](NameAb name) {
+        TapCompanion(name);
+        WaitForDialog("StoreStaminaDialog");
+        game().Tap("close_button");
+        WaitForNoDialog();
+        EXPECT_EQ(Profile().m_stamina, 9);
+        EXPECT_FALSE(board().locks().m_actionAb);
+    };
+    expectStore(GUARD);
+
+    Draw();
+    companions().StartAbTutorial(DWARF);
+    TakeTutorial();
+    expectStore(VIZARD);
+    EXPECT_TRUE(companions().IsAbTutorialShow());
+}
+
+TEST_F(Companionship, TheDwarfOpensAtLeastFiveCardsOrAllThereAre) {
+    for (const auto& [piles, stillClosed] : {std::pair{1, 0}, {2, 3}}) {
+        Layout layout = FivePiles();
+        layout.resize(piles * 5);
+        DealOnSeven(layout, Player());
+        Use(DWARF);
+        EXPECT_EQ(std::ranges::count_if(board().cards().AllCards(), [](Ref<Card> card) { return !card->m_opened; }),
+                  stillClosed);
+    }
+}
+
+TEST_F(Companionship, TheSwordLeavesGhostsThatDieOut) {
+    DealOnSeven(FivePiles(), Player());
+    const auto swords = [this] {
+        return std::ranges::count_if(board().m_overInterfaceLayer->Children(),
+                                     [](Ref<Node> child) { return child->Name().starts_with("track_sword"); });
+    };
+    TapCompanion(GUARD);
+    ASSERT_TRUE(game().WaitUntil([&] { return swords() > 0; }, 5));
+    game().Wait(0.6f);
+    EXPECT_GT(swords(), 1);
+    EXPECT_LT(swords(), 20) << "ghosts leave no ghosts";
     WaitForRest();
-    EXPECT_EQ(board().GetState(), GameState::WIN);
-    EXPECT_EQ(Profile().m_stamina, 50);
+    EXPECT_EQ(swords(), 0);
 }
 
 TEST_F(Companionship, ATutorialWaitsUntilThePlayerIsStuckAndMakesOneUseFree) {
@@ -228,15 +277,36 @@ TEST_F(Companionship, ATutorialWaitsUntilThePlayerIsStuckAndMakesOneUseFree) {
     PlayCards({"8_clubs"});
     EXPECT_THAT(OpenDialogNames(), IsEmpty());
     PlayCards({"9_clubs"});
-    WaitForDialog("TutorialDialog");
-    App().dialogs().Dialogs().back()->HideDialog();
-    WaitForNoDialog();
+    EXPECT_EQ(TakeTutorial(), "knight");
 
     Profile().ChangeStaminaCount(10, true, true);
     Use(GUARD);
     EXPECT_EQ(RankOf(ShownCard()), "4");
     EXPECT_EQ(Profile().m_stamina, 11);
     EXPECT_FALSE(companions().IsAbTutorialShow());
+}
+
+TEST_F(Companionship, AFeedingThatLeavesNoMoveAlsoBringsTheTutorial) {
+    DealOnSeven({{"random_card_swamp", {0, 0}}}, Player(2).WithoutFlag("showTutorialDiaologFrom_beduin"));
+    board().obstacles().All().at(0)->LockedCard()->SetName("8_clubs");
+    SetNextCard("2_hearts");
+    game().Tap(Vec2{0, 0});
+    WaitForDialog("TutorialDialog");
+    EXPECT_EQ(TakeTutorial(), "beduin");
+}
+
+TEST_F(Companionship, AnAimAtAnObstacleIsExplainedAndGoesOn) {
+    DealOnSeven({{"random_card_swamp", {0, 0}}, {"2_clubs", {300, 0}}}, Player());
+    board().obstacles().All().at(0)->LockedCard()->SetName("8_clubs");
+    TapCompanion(ELVE);
+    WaitForAim();
+    game().Tap(Vec2{0, 0});
+    EXPECT_EQ(TakeTutorial(), "shot_arrow_to_locker");
+
+    game().Tap(CardNamed("2_clubs")->node()->Position());
+    WaitForRest();
+    EXPECT_THAT(TableNames(), ElementsAre("8_clubs"));
+    EXPECT_EQ(board().obstacles().All().size(), 1u);
 }
 
 TEST_F(Companionship, ObstaclesShieldTheirCards) {
@@ -252,7 +322,7 @@ TEST_F(Companionship, ObstaclesShieldTheirCards) {
         ExpectTruePictures();
     }
 
-    DealOnSeven({{"random_card_swamp", {0, 0}}});
+    DealOnSeven({{"random_card_swamp", {0, 0}}}, Player());
     TapCompanion(ELVE);
     WaitForDialog("TutorialDialog");
     EXPECT_THAT(game().VisibleTexts(), testing::Contains(GameText(147)));
@@ -261,7 +331,8 @@ TEST_F(Companionship, ObstaclesShieldTheirCards) {
 
 TEST_F(Companionship, ANewcomerSpeaksAndThenPlayBegins) {
     Launch(Player().Flag(Flag::kShowNewAbInfo, "knight_2"));
-    game().device().assets.Put("data/phrases/knight_2.xml", R"(<root><phrases><phrase text="5121"/></phrases></root>)");
+    game().device().assets.Put("data/phrases/knight_2.xml",
+                               R"(<root><phrases><phrase text="6060" skip_by_click="1"/></phrases></root>)");
     PutLayout(FivePiles(), 7, 2);
     LoadLevel(game(), 7, 2);
     ASSERT_TRUE(game().WaitUntil([] { return GameBoard::Current() && Scene::Find("DialogLayer/knight"); }));

@@ -159,7 +159,7 @@ TEST_F(ALevel, NeitherGivesNorTakesHeartsWhileTheyAreUnlimited) {
 
 TEST_F(ALevel, AsksForARatingOnFirstFinishingTurnFour) {
     for (const auto& [savedStars, asks] : {std::pair{0, true}, {1, false}}) {
-        DealRun(Veteran().Result(4, 4, savedStars).WithoutFlag("was_rated"), 4, 4);
+        DealRun(Veteran().Result(4, 4, savedStars).WithoutFlag(Flag::kRateGame), 4, 4);
         PlayRun(0, 10);
         WaitForDialog("WinDialog");
         EXPECT_EQ(Globals.gNeedShowRateDlg, asks);

@@ -1,4 +1,3 @@
-#include "story/tutorial_dialog.h"
 #include "support/companion_test.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
@@ -23,26 +22,10 @@ protected:
         return Veteran().PlayerLevel(6).Stamina(30).Flag(Flag::kWildCards, stock);
     }
 
-    void DealOnSeven(const Layout& layout, const ProfileBuilder& profile) {
-        Deal(layout, profile);
-        SetOpenCard("7_clubs");
-    }
     std::vector<Ref<Card>> HiddenWildCards() {
         std::vector<Ref<Card>> cards = board().cards().AllCards();
         std::erase_if(cards, [](Ref<Card> card) { return !card->m_cardWild; });
         return cards;
-    }
-    /// The script of the open tutorial, which it then closes; "" when none is open.
-    std::string TakeTutorial() {
-        if (App().dialogs().GetDialogsCount() == 0) {
-            return "";
-        }
-        WaitForDialog("TutorialDialog");
-        const Ref<TutorialDialog> tutorial = App().dialogs().Dialogs().back().As<TutorialDialog>();
-        const std::string script = tutorial->m_tutorialXML;
-        tutorial->HideDialog();
-        WaitForNoDialog();
-        return script;
     }
 };
 
@@ -178,6 +161,23 @@ TEST_F(Wild, AddedCardsAreSortedInAndAFullRowOffersNoMore) {
     EXPECT_NEAR(board().wildRow().Cards().back()->node()->WorldBounds().max.x, row.max.x, 0.01);
     EXPECT_FALSE(game().CanTap("add_wild_card_button"));
     EXPECT_EQ(companions().cooldowns().Of(NameAb::DWARF), 0);
+}
+
+TEST_F(Wild, CardsBoughtWithTheAddButtonJoinTheRowAndCanBePlayed) {
+    DealOnSeven(FivePiles(), Holding("joker").Coins(40));
+    game().Tap("add_wild_card_button");
+    WaitForDialog("StoreWildCardsDialog");
+    game().Tap("item_2/buy");
+    WaitForNoDialog();
+    game().Wait(1);
+    EXPECT_EQ(Profile().m_coins, 10);
+    const std::vector<std::string> names = RowNames();
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(Profile().GetWildCards(), names);
+
+    game().Tap(RowSlot(3));
+    game().Wait(1);
+    EXPECT_EQ(ShownCard(), names.back());
 }
 
 TEST_F(Wild, TheTutorialsComeWhenACardIsFoundWouldHelpAndIsMissed) {

@@ -2,9 +2,9 @@
 
 #include "core/core.h"
 #include "table/cards/card_names.h"
-#include "table/cards/table_cards.h"
 #include "table/game_board.h"
 #include "table/obstacles/card_locker.h"
+#include "table/obstacles/obstacles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,7 +97,7 @@ void Card::UpdateCantBeUpperTime() {
     }
     m_cantBeUpperTime = std::max(0.0f, m_cantBeUpperTime - Time::Delta());
     if (const Ref<GameBoard> board = GameBoard::Current(); board && m_cantBeUpperTime == 0) {
-        board->cards().OpenUpperCards(kOpenAfterMove);
+        board->obstacles().OpenUncoveredCards();
     }
 }
 

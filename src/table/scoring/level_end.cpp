@@ -5,6 +5,8 @@
 #include "core/core.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
+#include "table/companions/abilities/archer.h"
+#include "table/companions/companions.h"
 #include "table/game_board.h"
 #include "table/obstacles/obstacles.h"
 #include "table/play/deck.h"
@@ -64,6 +66,10 @@ void LevelEnd::CheckWinState(bool fromEndHandButton, float delay) {
     }
     m_winStateStarted = true;
     m_board.ChangeGameState(GameState::WIN);
+    // An obstacle may take the last card from under the archer's aim.
+    if (m_board.locks().m_inArcherActionState) {
+        m_board.companions().archer().CancelAim();
+    }
     m_board.Later(delay, [this] { RunEndSequence(); });
 }
 

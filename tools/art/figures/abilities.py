@@ -104,6 +104,8 @@ def elven():
         clip("take_shot", 0.4, *pull([(0, 1), (0.08, 1.1), (0.13, -0.25), (0.2, 0.15), (0.28, -0.08), (0.36, 0)]),
              track("nock", active="0: 1; 0.12: 0"), track("bow", move="0.1: 0 0; 0.16: -14 0; 0.4: 0 0"),
              sound(0.1, "bow_shot"), emit(0.12, "sparks"), event(0.12, "StartAction"))],
+        # The bow is thin, and would be lost among the portraits behind it.
+        image("shade", "particles/glow", color="#0E2008", size="620 620", pos="110 0"),
         halo("#B8F27A", pos="100 0"),
         node("bow", node("upper", string, pos="-28 102"), node("lower", string, pos="-28 -102", scale="1 -1"),
              held("stave", props.bow_stave, scale=0.6), node("nock", held("arrow", props.arrow, at=(42, 0), scale=0.8)),
@@ -159,9 +161,10 @@ def sword_track():
             p.flat(ellipse(-190, y, 110, 3), fading)
 
     save("effects/track_sword", element(
-        "node", node("flight", held("wake", wake), held("blade", props.sword, at=(-170, 0), turn=90, scale=0.8),
-                     particles("trail", "spark", rate=50, world=1, pos="-160 0", area="40 60", life="0.3 0.6",
-                               width="18 42", grow=0.2, color="#FFFFFF #BFE6FF"), pos="0 40"), blocks_pointer=0))
+        "node", element("ObjectTrail", ghost_alpha=0.2),
+        node("flight", held("wake", wake), held("blade", props.sword, at=(-170, 0), turn=90, scale=0.8),
+             particles("trail", "spark", rate=50, world=1, pos="-160 0", area="40 60", life="0.3 0.6",
+                       width="18 42", grow=0.2, color="#FFFFFF #BFE6FF"), pos="0 40"), blocks_pointer=0))
 
 
 def lightning():
