@@ -2,9 +2,7 @@
 #include "core/app/timed_feature.h"
 #include "support/game_test.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace {
 
@@ -36,11 +34,6 @@ protected:
     void Send(Event event) {
         game().device().input.Push({event});
         game().Frame();
-    }
-
-    std::string Reports() {
-        return (std::ostringstream() << std::ifstream(game().device().system.dataFolder + "/analytics.jsonl").rdbuf())
-            .str();
     }
 };
 

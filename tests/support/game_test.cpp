@@ -1,5 +1,7 @@
 #include "support/game_test.h"
 
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 using testing::IsEmpty;
@@ -65,6 +67,11 @@ std::string GameTest::SavedFlag(std::string_view name) {
         }
     }
     return "";
+}
+
+std::string GameTest::Reports() {
+    return (std::ostringstream() << std::ifstream(game().device().system.dataFolder + "/analytics.jsonl").rdbuf())
+        .str();
 }
 
 void GameTest::TearDown() {

@@ -34,6 +34,8 @@ protected:
     /// An attribute of the stored document's root, and a flag in it; "" when absent.
     std::string SavedAttribute(std::string_view name);
     std::string SavedFlag(std::string_view name);
+    /// All that has reached the analytics service, one line of JSON a report.
+    std::string Reports();
 
     void TearDown() override;
 
