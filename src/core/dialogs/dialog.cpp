@@ -117,7 +117,9 @@ void Dialog::CancelMotion() {
 }
 
 void Dialog::ShowLastOpenDialog() {
-    if (Globals.gLastOpenDialogs.empty() || m_dialogType == DialogTypes::WAIT_DIALOG) {
+    // These two open over a dialog, never in its place, so nobody is waiting for them to go.
+    const bool isAside = m_dialogType == DialogTypes::WAIT_DIALOG || m_dialogType == DialogTypes::TUTORIAL_DIALOG;
+    if (Globals.gLastOpenDialogs.empty() || isAside) {
         return;
     }
     const Ref<Dialog> last = Globals.gLastOpenDialogs.back();
