@@ -3,7 +3,7 @@ from contextlib import contextmanager
 
 from ink import GOLD, WHITE, blob, box, darker, ellipse, polygon, star
 
-from .icons import bottle, coin, deck_cards, endless_heart, gift, gold_star, heart, place, wild_card
+from .icons import bottle, clock, coin, deck_cards, endless_heart, gift, gold_star, heart, place, wild_card
 from .lettering import letters
 from .ornament import (CREAM, EMERALD, GOLD_LIGHT, RUBY, SAPPHIRE, WOOD_EDGE, blossom, both_sides, drop_shadow, gem,
                        gilt, hollow, inset, rays, spray, sprite, twinkle, wire)
@@ -96,7 +96,7 @@ def offers():
     with sprite("store/starter_kit", 460, 420) as p, p.group(at=(230, 386), scale=1.6):
         p.shadow(0, 0, 140, 20)
         open_chest(p, kit_contents, "#2C7C88")
-        place(p, heart, -104, -24, 0.62, -14)
+        place(p, clock, -104, -28, 0.62, -14)
         place(p, bottle, 108, -32, 0.74, 10)
         for x, y, size in ((-118, -190, 12), (116, -204, 9), (30, -220, 8)):
             twinkle(p, x, y, size)
