@@ -95,9 +95,7 @@ TEST_F(DoubleCoinsTest, ADamagedRecordStartsAfreshOrEnds) {
 
 class InvitationTest : public EconomyTest {
 protected:
-    static ProfileBuilder Unrated(int turnId) {
-        return Traveller(turnId).WithoutFlag(Flag::kRateGame).WithoutFlag("was_rated");
-    }
+    static ProfileBuilder Unrated(int turnId) { return Traveller(turnId).WithoutFlag(Flag::kRateGame); }
     static ProfileBuilder AtTenthLaunch() { return Traveller(8).Flag(Flag::kCountLoadingGame, "9"); }
 
     void ListInStores(const std::string& name) {

@@ -116,6 +116,23 @@ TEST_F(StoreChainTest, ALevelWithoutHeartsOrCoinsLeadsThroughBothStoresAndBack) 
     EXPECT_TRUE(map().m_sceneLoading);
 }
 
+TEST_F(StoreChainTest, AReplayWithoutHeartsLeadsThroughTheStoreAndBack) {
+    DealTwoCards(Shopper(6).Hearts(0));
+    DrawUntil(0);
+    game().Wait(1);
+    Open("end_hand_button", "WinDialog");
+    ASSERT_TRUE(game().WaitUntil([this] { return game().CanTap("restart_button"); }));
+    Open("restart_button", "StoreHeartsDialog");
+    TapItem("StoreHeartsDialog", 1);
+    WaitForDialog("WinDialog");
+
+    game().Tap("restart_button");
+    WaitForNoDialog();
+    WaitForPlay();
+    EXPECT_EQ(SavedAttribute("coins"), "0");
+    EXPECT_EQ(SavedAttribute("hearts"), "0");
+}
+
 TEST_F(StoreChainTest, TheShopsExcuseLeavesTheWaitingDialogsInTheirOrder) {
     Launch(Shopper(0).Hearts(0),
            {.prepare = [](platform::HeadlessDevice& device) { device.serviceConditions.shop = Shop::UNAVAILABLE; }});

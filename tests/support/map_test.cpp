@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 ProfileBuilder MapTest::Traveller(int turnId, int stars) {
-    return ProfileBuilder().ReachedTurn(turnId, stars).SeenEverything().Flag("was_rated").PlayerLevel(4).Stars(60);
+    return ProfileBuilder().ReachedTurn(turnId, stars).SeenEverything().PlayerLevel(4).Stars(60);
 }
 
 void MapTest::StartLevel(int turnId, int handId) {
