@@ -128,6 +128,10 @@ void MapLand::PrefetchNeighbours() {
             picture.Prefetch();
         }
     }
+    const float reach = ViewWidth() / 2 + kPartsAhead * m_backPartSize.x;
+    if (m_cloudsObj->WorldBounds().min.x < reach) {
+        m_cloudsObj->Get<Image>()->GetSprite().Prefetch();
+    }
 }
 
 void MapLand::SaveMapParts() {
