@@ -78,8 +78,8 @@ void AutoPlayer::Step() {
     m_board = GameBoard::Current();
     const bool mayMove = !TopDialog() && !m_board->IsBusy() && (m_options.hasty || !IsTableMoving());
     const bool mayGiveUp = m_options.hasty || !AreObstaclesActing();
-    const bool acted =
-        mayMove ? PlayCard() || (mayGiveUp && (DrawCard() || TopUp() || EndHand())) : ChooseTarget() || AnswerDialog();
+    const bool acted = mayMove ? PlayCard() || (mayGiveUp && (DrawCard() || TopUp() || EndHand()))
+                               : ChooseTarget() || Shoot() || AnswerDialog();
     if (!acted) {
         m_game.Frame();
     }
@@ -119,6 +119,16 @@ bool AutoPlayer::ChooseTarget() {
     Tap(state == GameState::SALT_SCOOP ? obstacles.waterGroups().All().back().front()->Position()
                                        : obstacles.GetLockersByType(CardLockerType::LIZZARD).back()->Position());
     ++m_choices;
+    return true;
+}
+
+/// It never calls the archer itself, but her tutorial leaves her aiming.
+bool AutoPlayer::Shoot() {
+    const Ref<Node> mark = m_board->locks().m_inArcherActionState ? m_game.Find("target_mark") : Ref<Node>();
+    if (!mark || TopDialog()) {
+        return false;
+    }
+    Tap(mark->Position());
     return true;
 }
 

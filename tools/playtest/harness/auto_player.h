@@ -47,6 +47,7 @@ private:
 
     // What it may do, in the order it tries. Each tells whether it acted.
     bool ChooseTarget();
+    bool Shoot();
     bool AnswerDialog();
     bool PlayCard();
     bool DrawCard();
