@@ -129,6 +129,21 @@ TEST_F(LevelSelectionTest, ClosesForGoodWhenTheLevelUpComesWithTheChaptersEnd) {
     EXPECT_THAT(Label("location_name"), HasSubstr("Chapter 9"));
 }
 
+TEST_F(LevelSelectionTest, ClosedByHandBeforeTheLastStarLandsItStaysClosedAfterTheLevelUp) {
+    Launch(Traveller(8).Stars(93));
+    WinLevel(8, 1);
+    WaitForDialog("SelectLevelDialog");
+    const Ref<Dialog> selection = App().dialogs().GetDialog(DialogTypes::SELECT_LEVEL_DIALOG);
+    ASSERT_TRUE(game().WaitUntil([selection] { return selection->m_needSckipTime <= 0; }));
+    game().Tap("SelectLevelDialog/close");
+    ASSERT_GT(Globals.gLastPlayedLevelNewStar, 0);
+
+    WaitForDialog("LevelUpDialog");
+    player().Settle();
+    EXPECT_THAT(OpenDialogNames(), testing::IsEmpty());
+    EXPECT_EQ(TopBarValue("stars"), "96/140");
+}
+
 TEST_F(LevelSelectionTest, StarsThatAReplayAlreadyCountedAppearButDoNotFly) {
     Launch(Traveller(8).Stars(93));
     StartLevel(8, 1);
