@@ -295,6 +295,21 @@ TEST_F(Companionship, AFeedingThatLeavesNoMoveAlsoBringsTheTutorial) {
     EXPECT_EQ(TakeTutorial(), "beduin");
 }
 
+TEST_F(Companionship, UndoingAFeedingThatTurnedADeckCardLetsNoTwoAbilitiesOverlap) {
+    DealOnSeven({{"random_card_swamp", {0, 0}}}, Player());
+    board().obstacles().All().at(0)->LockedCard()->SetName("8_clubs");
+    game().Tap(Vec2{0, 0});
+    game().Wait(3);
+    TapCompanion(VIZARD);
+    ASSERT_TRUE(game().WaitUntil([this] { return !board().undo().HasSteps(); }, 3));
+    const float stamina = Profile().m_stamina;
+
+    TapCompanion(DWARF);
+    game().Wait(0.7f);
+    Use(GUARD);
+    EXPECT_EQ(Profile().m_stamina, stamina - 15) << "the dwarf was pressed during the undo";
+}
+
 TEST_F(Companionship, AnAimAtAnObstacleIsExplainedAndGoesOn) {
     DealOnSeven({{"random_card_swamp", {0, 0}}, {"2_clubs", {300, 0}}}, Player());
     board().obstacles().All().at(0)->LockedCard()->SetName("8_clubs");

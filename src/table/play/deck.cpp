@@ -172,11 +172,11 @@ void Deck::UndoDraw(Ref<Card> card) {
     card->m_fromUndo = true;
     ++m_clickCountOnDeckCardToForceCard;
     m_countFalseCard = std::max(0, m_countFalseCard - 1);
+    m_board.locks().m_actionAb = false;
     AddOpenedCardToDeck(card);
 }
 
 void Deck::AddOpenedCardToDeck(Ref<Card> card) {
-    m_board.locks().m_actionAb = false;
     AddName(card->Name());
     m_board.topUps().HideEndHandButton();
     m_board.topUps().CheckNeedShowBuyCardsButton();
