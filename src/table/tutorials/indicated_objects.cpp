@@ -5,6 +5,7 @@
 #include "table/cards/table_cards.h"
 #include "table/companions/companions.h"
 #include "table/game_board.h"
+#include "table/nodes_of.h"
 #include "table/obstacles/locker_queries.h"
 #include "table/obstacles/obstacles.h"
 #include "table/play/deck_row.h"
@@ -14,74 +15,11 @@
 #include "table/scoring/combo.h"
 #include "table/scoring/stars.h"
 #include "table/table_hud.h"
+#include "table/tutorials/obstacle_lessons.h"
 #include "table/tutorials/tutorial_presses.h"
 #include "table/wild/wild_row.h"
 
-#include <map>
-
 namespace {
-
-using enum CardLockerType;
-
-struct LockerPlace {
-    CardLockerType kind;
-    Vec2 offset;            // from the middle of them all
-    bool isFixedX = false;  // the offset's x is the place's own
-};
-
-const std::map<std::string_view, LockerPlace> kLockerPlaces = {
-    {"locker_branch", {HOLDER, {0, -150}}},
-    {"locker_swamp", {SWAMP, {-100, 150}}},
-    {"locker_stones", {STONE, {-250, 0}}},
-    {"locker_hammer", {HAMMER, {-100, -50}}},
-    {"locker_snow", {SNOW, {300, -100}, true}},
-    {"locker_snow_turn_76", {SNOW, {150, 50}}},
-    {"locker_snow_turn_101", {SNOW, {0, 150}}},
-    {"locker_water", {WATER, {-50, -50}}},
-    {"locker_fire", {FIRE, {-100, -100}}},
-    {"locker_sand", {SAND, {-50, 50}}},
-    {"locker_sand_scoop", {SAND_SCOOP, {0, -50}}},
-    {"locker_spines", {SPINES, {0, -50}}},
-    {"locker_sword", {SWORD, {350, -50}}},
-    {"locker_lava", {LAVA, {-100, -100}}},
-    {"locker_salt", {SALT, {300, 200}}},
-    {"locker_frozen", {FROZEN, {300, 100}}},
-    {"locker_flower", {FLOWER, {-100, 100}}},
-    {"locker_moss", {MOSS, {-50, -50}}},
-    {"locker_wind", {WIND, {-100, -50}}},
-    {"locker_geyser", {GEYSER, {-200, -100}}},
-    {"locker_geyser_stone", {GEYSER_STONE, {200, -100}, true}},
-    {"locker_blooming_flower", {BLOOMING_FLOWER, {-100, -100}}},
-    {"locker_bloom", {BLOOM, {-200, 100}}},
-    {"locker_lizard", {LIZZARD, {-200, -200}}},
-    {"locker_crystal", {CRYSTAL, {100, -100}}},
-    {"locker_flamingo", {FLAMINGO, {0, 0}}},
-    {"locker_coral", {CORAL, {-450, 100}}},
-    {"locker_flyingRocks", {FLYING_ROCKS, {-100, 0}}},
-    {"locker_cloud", {CLOUDS, {-50, -50}}},
-    {"locker_portal", {CARD_PORTAL, {200, -150}}},
-    {"locker_make_swamp_card", {MEKE_SWAMP_CARD, {-100, 100}}},
-    {"locker_moving_lizzard", {MOVING_LIZZARD, {100, 100}}},
-    {"locker_scroll_closed_card", {SCROLL_CLOSED_CARD, {220, -60}}},
-    {"locker_scroll_card", {CARD_HONEY, {250, -50}}},
-    {"locker_card_bubble", {CARD_BUBBLE, {-50, 50}}},
-    {"locker_card_closed_energy", {CARD_CLOSED_ENERGY, {0, 50}}},
-    {"locker_ball_energy", {BALL_ENERGY, {-50, 50}}},
-    {"locker_magical_rune", {MAGICAL_RUNE, {-100, -50}}},
-};
-
-struct CardPlace {
-    CardTypes kind;
-    std::size_t fromEnd;  // 1 is the last of its kind
-    Vec2 offset;
-};
-
-const std::map<std::string_view, CardPlace> kCardPlaces = {
-    {"card_ice", {CardTypes::ICE, 1, {-100, -50}}},
-    {"card_water", {CardTypes::WATER, 5, {50, 50}}},
-    {"card_ice_turn_76", {CardTypes::ICE, 5, {-900, 0}}},
-    {"card_ice_turn_101", {CardTypes::ICE, 5, {100, 0}}},
-};
 
 constexpr Vec2 kUpperLeft{-0.5f, 0.5f};
 
@@ -93,30 +31,23 @@ std::vector<Vec2> Beside(Ref<Node> obj, Vec2 shares, Vec2 offset = {}) {
     return {obj->Position() + obj->Size() * shares + offset};
 }
 
-std::vector<Vec2> BesideLockers(const GameBoard& board, const LockerPlace& place) {
-    const Lockers lockers = board.obstacles().GetLockersByType(place.kind);
-    if (lockers.empty()) {
-        return {};
+std::vector<Ref<Node>> ObjectsOf(const GameBoard& board, const ObstaclePlace& place) {
+    if (const auto* cards = std::get_if<CardTypes>(&place.kind)) {
+        return NodesOf(board.obstacles().GetCardsByType(*cards));
     }
-    const Vec2 middle = GetLockersCenterPos(lockers);
-    return {Vec2{place.isFixedX ? 0 : middle.x, middle.y} + place.offset};
+    Lockers lockers = board.obstacles().GetLockersByType(std::get<CardLockerType>(place.kind));
+    std::erase_if(lockers, [&place](Ref<CardLocker> locker) { return !place.IsHealthyEnough(locker->m_health); });
+    return NodesOf(lockers);
 }
 
-std::vector<Vec2> BesideCard(const GameBoard& board, const CardPlace& place) {
-    const std::vector<Ref<Card>> cards = board.obstacles().GetCardsByType(place.kind);
-    if (cards.size() < place.fromEnd) {
-        return {};
+std::vector<Vec2> BesideObstacles(const GameBoard& board, const ObstaclePlace& place) {
+    const std::vector<Ref<Node>> objects = ObjectsOf(board, place);
+    std::vector<Vec2> positions;
+    for (const Ref<Node>& obj : objects) {
+        positions.push_back(obj->Position());
     }
-    return Beside(cards[cards.size() - place.fromEnd]->node(), {}, place.offset);
-}
-
-std::vector<Vec2> BesideHungryLizard(const GameBoard& board) {
-    for (const Ref<CardLocker>& lizard : board.obstacles().GetLockersByType(LIZZARD)) {
-        if (lizard->m_health >= 2) {
-            return Beside(lizard->node(), {}, {50, -50});
-        }
-    }
-    return {};
+    const std::optional<Vec2> arrow = place.Among(positions, CenterOf(objects));
+    return arrow ? std::vector{*arrow} : std::vector<Vec2>{};
 }
 
 /// The two cards that the very first level opens with.
@@ -176,14 +107,8 @@ std::vector<Vec2> BesideInterface(const GameBoard& board, std::string_view name)
 }  // namespace
 
 std::vector<Vec2> GetIndicatedObjPosForTutor(const GameBoard& board, std::string_view name) {
-    if (const auto place = kLockerPlaces.find(name); place != kLockerPlaces.end()) {
-        return BesideLockers(board, place->second);
-    }
-    if (const auto place = kCardPlaces.find(name); place != kCardPlaces.end()) {
-        return BesideCard(board, place->second);
-    }
-    if (name == "locker_lizard_smal") {
-        return BesideHungryLizard(board);
+    if (const ObstaclePlace* place = FindObstaclePlace(name)) {
+        return BesideObstacles(board, *place);
     }
     if (name == "low_hight_cards") {
         return BesideFirstMoves(board);

@@ -8,9 +8,9 @@
 #include "table/play/deck.h"
 #include "table/play/open_pile.h"
 #include "table/tutorials/indicated_objects.h"
+#include "table/tutorials/obstacle_lessons.h"
 
 #include <algorithm>
-#include <map>
 #include <string_view>
 
 namespace {
@@ -18,42 +18,6 @@ namespace {
 constexpr std::string_view kLastTutorTurn = "last_tutor_turn";
 constexpr int kDwarfPlayerLevel = 4;
 constexpr float kClearOfBottle = 200;
-
-/// By the turn whose first hand introduces the obstacle.
-const std::map<int, std::string_view> kLockerTutorials = {
-    {7, "locker_branch"},
-    {11, "locker_swamp"},
-    {16, "locker_stones"},
-    {21, "locker_snow"},
-    {26, "locker_water"},
-    {31, "locker_fire"},
-    {36, "locker_sand"},
-    {41, "locker_spines"},
-    {46, "locker_waterfall"},
-    {51, "locker_lava"},
-    {56, "locker_salt"},
-    {61, "locker_frozen"},
-    {66, "locker_flower"},
-    {71, "locker_moss"},
-    {76, "locker_wind"},
-    {81, "locker_geyser"},
-    {86, "locker_blooming_flower"},
-    {91, "locker_lizard"},
-    {93, "locker_lizard_smal"},
-    {96, "locker_crystal"},
-    {101, "locker_snow_turn_101"},
-    {106, "locker_flamingo"},
-    {111, "locker_coral"},
-    {116, "locker_flyingRocks"},
-    {122, "locker_cloud"},
-    {128, "locker_portal"},
-    {134, "locker_make_swamp_card"},
-    {140, "locker_moving_lizzard"},
-    {146, "locker_scroll_closed_card"},
-    {152, "locker_card_bubble"},
-    {158, "locker_energy_rock"},
-    {164, "locker_magical_rune"},
-};
 
 bool IsAnyDialogOpen() {
     return App().dialogs().GetDialogsCount() > 0;
@@ -63,8 +27,8 @@ bool IsAnyDialogOpen() {
 
 void CheckNeedStartLockerTutorialDlg(const GameBoard& board) {
     const LevelId& level = board.level();
-    const auto script = kLockerTutorials.find(level.m_turnId);
-    if (script == kLockerTutorials.end() || level.m_handId != 1 || level.m_isBossFight || IsAnyDialogOpen()) {
+    const std::string_view script = ObstacleLessonOf(level.m_turnId);
+    if (script.empty() || level.m_handId != 1 || level.m_isBossFight || IsAnyDialogOpen()) {
         return;
     }
     if (Profile().GetIntFlagByName(kLastTutorTurn) >= level.m_turnId ||
@@ -72,7 +36,7 @@ void CheckNeedStartLockerTutorialDlg(const GameBoard& board) {
         return;
     }
     // The branch drops in before the player's eyes; the others are given a second to appear.
-    StartTutorial(script->second, script == kLockerTutorials.begin() ? 0.1f : 1);
+    StartTutorial(script, script == "locker_branch" ? 0.1f : 1);
     Profile().SetFlagByName(kLastTutorTurn, ToString(level.m_turnId));
 }
 
