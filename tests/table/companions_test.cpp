@@ -286,6 +286,24 @@ TEST_F(Companionship, ATutorialWaitsUntilThePlayerIsStuckAndMakesOneUseFree) {
     EXPECT_FALSE(companions().IsAbTutorialShow());
 }
 
+TEST_F(Companionship, AScriptedPressDeadensTheOtherButtonsUntilItEndsOrIsWithdrawn) {
+    DealOnSeven(FivePiles(), Player());
+    companions().TutorialClickOnAb("archer");
+    WaitForAim();
+    game().Tap("add_wild_card_button");
+    EXPECT_THAT(OpenDialogNames(), IsEmpty());
+    TapCompanion(ELVE);
+    WaitForRest();
+    EXPECT_EQ(Profile().m_stamina, 50);
+    EXPECT_TRUE(IsCurtained(ELVE));
+
+    companions().TutorialClickOnAb("knight");
+    WaitForRest();
+    EXPECT_NE(RankOf(ShownCard()), "7");
+    game().Tap("add_wild_card_button");
+    WaitForDialog("StoreWildCardsDialog");
+}
+
 TEST_F(Companionship, AFeedingThatLeavesNoMoveAlsoBringsTheTutorial) {
     DealOnSeven({{"random_card_swamp", {0, 0}}}, Player(2).WithoutFlag("showTutorialDiaologFrom_beduin"));
     board().obstacles().All().at(0)->LockedCard()->SetName("8_clubs");
