@@ -8,6 +8,9 @@
 #include "economy/offers/x_coins_icon.h"
 #include "map/chapters/chapters.h"
 #include "map/chapters/map_avatar.h"
+#include "map/golem/golem.h"
+#include "map/golem/golem_icon.h"
+#include "map/golem/select_golem_level_dialog.h"
 #include "map/invitations.h"
 #include "map/land/map_dragging.h"
 #include "map/land/map_land.h"
@@ -64,8 +67,11 @@ void MapBoard::Start() {
     BecomeCurrent();
 
     Globals.gVeiwAdCountIdx = 0;
+    App().m_golem->m_golemHandStarted = false;
+    App().m_golem->m_golemBossStarted = false;
     Invitations::CheckNeedShowMoreGamesDialog(*this);
     Invitations::CheckNeedShowRateDialog(*this);
+    CheckNeedCreateGolemIcon(*this);
     CheckNeedCreateXCoins();
     CheckNeedWarnDebugVersion();
     m_TestVersionTextObj->SetActive(Globals.gNeedEditorButtonsAndTestAd);
@@ -76,7 +82,9 @@ void MapBoard::TakeOverLastLevel() {
     if (!played) {
         return;
     }
-    if (IsOrdinaryLevel(*played)) {
+    if (Golem& golem = *App().m_golem; golem.m_golemHandStarted || golem.m_golemBossStarted) {
+        golem.m_lastPlayedLevelGolemNewStar = played->m_newStarsCount;
+    } else if (IsOrdinaryLevel(*played)) {
         // Stars that the table already counted for a level-up don't fly again.
         Globals.gLastPlayedLevelNewStar = played->m_newStarsCount - played->m_countAddedStars;
     }
@@ -147,12 +155,17 @@ void MapBoard::CheckNeedShowDialogs() {
     }
 }
 
-void MapBoard::StartSelectLevelDialog(int turnId, bool needFullShow, float delay, bool /*fromGolemIcon*/,
+void MapBoard::StartSelectLevelDialog(int turnId, bool needFullShow, float delay, bool fromGolemIcon,
                                       bool /*fromAdventureIcon*/) {
     if (App().dialogs().GetDialogsCount({DialogTypes::NOT_ENOUGHT_STARS_DIALOG}) > 0) {
         return;
     }
-    SelectLevelDialog::Open(*this, turnId, {.delay = delay, .needFullShow = needFullShow});
+    const DialogOptions options{.delay = delay, .needFullShow = needFullShow};
+    if (fromGolemIcon) {
+        SelectGolemLevelDialog::Open(*this, options);
+    } else {
+        SelectLevelDialog::Open(*this, turnId, options);
+    }
 }
 
 bool MapBoard::IsNeedOpenNullStarsDialogInfo() {

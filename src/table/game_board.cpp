@@ -3,6 +3,9 @@
 #include "core/analytics_bridge.h"
 #include "core/core.h"
 #include "economy/offers/starter_kit_button.h"
+#include "map/golem/golem.h"
+#include "table/boss/boss.h"
+#include "table/boss/boss_columns.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
 #include "table/cards/card_sets.h"
@@ -64,6 +67,8 @@ GameBoard::GameBoard() {
     m_wildRow = std::make_unique<WildRow>(*this);
     m_combo = std::make_unique<Combo>(*this);
     m_stars = std::make_unique<Stars>(*this);
+    m_boss = std::make_unique<Boss>(*this);
+    m_bossColumns = std::make_unique<BossColumns>(*this);
     m_opening = std::make_unique<LevelOpening>(*this);
     m_levelEnd = std::make_unique<LevelEnd>(*this);
     m_hud = std::make_unique<TableHud>(*this);
@@ -90,6 +95,7 @@ void GameBoard::Load(const Properties& properties) {
     m_wildRow->Load(properties);
     m_combo->Load(properties);
     m_stars->Load(properties);
+    m_boss->Load(properties);
 }
 
 void GameBoard::Start() {
@@ -123,6 +129,11 @@ void GameBoard::OnDestroy() {
 void GameBoard::ChooseLevel() {
     m_level.m_turnId = Globals.gClickedTurnId;
     m_level.m_handId = Globals.gClickedHandId;
+    m_level.m_isGolemHand = App().m_golem->m_golemHandStarted;
+    m_level.m_isBossFight = App().m_golem->m_golemBossStarted;
+    if (m_level.m_isBossFight) {
+        m_boss->InitForFight(App().m_golem->Info().value());
+    }
 }
 
 void GameBoard::InitInterface() {
@@ -323,6 +334,7 @@ void GameBoard::ResetTopics() {
     m_hints->Restart();
     m_combo->Reset();
     m_stars->Reset();
+    m_boss->Reset();
     m_opening->Reset();
     m_levelEnd->Reset();
     m_firstLevel->Reset();

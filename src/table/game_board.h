@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class Boss;
+class BossColumns;
 class CardSets;
 class Columns;
 class Combo;
@@ -74,6 +76,8 @@ public:
     WildRow& wildRow() const { return *m_wildRow; }
     Combo& combo() const { return *m_combo; }
     Stars& stars() const { return *m_stars; }
+    Boss& boss() const { return *m_boss; }
+    BossColumns& bossColumns() const { return *m_bossColumns; }
     LevelOpening& opening() const { return *m_opening; }
     LevelEnd& levelEnd() const { return *m_levelEnd; }
     TableHud& hud() const { return *m_hud; }
@@ -158,6 +162,8 @@ private:
     std::unique_ptr<WildRow> m_wildRow;
     std::unique_ptr<Combo> m_combo;
     std::unique_ptr<Stars> m_stars;
+    std::unique_ptr<Boss> m_boss;
+    std::unique_ptr<BossColumns> m_bossColumns;
     std::unique_ptr<LevelOpening> m_opening;
     std::unique_ptr<LevelEnd> m_levelEnd;
     std::unique_ptr<TableHud> m_hud;

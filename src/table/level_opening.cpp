@@ -3,6 +3,8 @@
 #include "core/core.h"
 #include "economy/offers/starter_kit_button.h"
 #include "map/level_up_dialog.h"
+#include "table/boss/boss.h"
+#include "table/boss/boss_columns.h"
 #include "table/cards/card.h"
 #include "table/cards/card_flight.h"
 #include "table/cards/columns.h"
@@ -56,7 +58,11 @@ void LevelOpening::SetUpTable() {
     PrepareLockers(m_board);
     m_board.cards().OpenUpperCards({.needSkipOnFly = true, .needSkipLockTimeCard = true});
     m_board.columns().BuildCardColumns();
-    m_board.obstacles().waterGroups().BuildWaterColumns();
+    if (m_board.level().m_isBossFight) {
+        m_board.bossColumns().BuildInfoByColumnsForBoss();
+    } else {
+        m_board.obstacles().waterGroups().BuildWaterColumns();
+    }
     GenerateScoop(m_board);
     m_board.wildRow().CreateSaveWildCard();
     m_board.wild().GenerateWildCard();
@@ -84,8 +90,12 @@ void LevelOpening::UpdateStartFlyState() {
     if (CheckNeedStartLevelUpDialog() || m_board.stories().CheckNeedStartCharacterDlg()) {
         return;
     }
-    PlaySound("start_board");
-    StartFlyCards();
+    if (!m_board.level().m_isBossFight) {
+        PlaySound("start_board");
+        StartFlyCards();
+    } else if (!m_board.boss().HasEntered()) {
+        m_board.boss().ShowGolem();
+    }
     m_board.hud().ShowGameHud();
 }
 

@@ -1,6 +1,7 @@
 #include "table/table_hud.h"
 
 #include "core/core.h"
+#include "table/boss/boss.h"
 #include "table/cards/card.h"
 #include "table/game_board.h"
 #include "table/play/deck.h"
@@ -51,6 +52,9 @@ void TableHud::InitBackgroud() {
 }
 
 std::string TableHud::BackgroundName() const {
+    if (m_board.level().m_isBossFight) {
+        return m_board.boss().BackgroundName();
+    }
     const LocInfo* location = Globals.gLocationsInfo.GetInfo(m_board.level().m_turnId);
     return location ? location->m_backName : "back_1";
 }

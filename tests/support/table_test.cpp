@@ -35,6 +35,10 @@ void TableTest::Deal(const Layout& layout, const ProfileBuilder& profile, int tu
 }
 
 void TableTest::PutLayout(const Layout& layout, int turnId, int handId) {
+    PutLayoutText(LayoutXml(layout), turnId, handId);
+}
+
+std::string TableTest::LayoutXml(const Layout& layout) {
     XmlElement root{.name = "cards"};
     for (const Slot& slot : layout) {
         root.AddChild("card")
@@ -43,7 +47,7 @@ void TableTest::PutLayout(const Layout& layout, int turnId, int handId) {
             .Set("render_queue", "0")
             .Set("scale", "1 1");
     }
-    PutLayoutText(engine::WriteXml(root), turnId, handId);
+    return engine::WriteXml(root);
 }
 
 void TableTest::PutLayoutText(const std::string& text, int turnId, int handId) {

@@ -20,6 +20,7 @@ protected:
 
     /// Up to 24 face-up cards that touch nothing, in rows from the top left.
     static Layout Apart(const std::vector<std::string>& names);
+    static std::string LayoutXml(const Layout& layout);
     /// A player at turn 7, with all earlier levels won, for whom nothing opens unasked. The player holds a wild card,
     /// so none is hidden in the layout.
     static ProfileBuilder Veteran();

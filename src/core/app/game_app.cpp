@@ -12,6 +12,7 @@
 #include "economy/adverts/advertising_manager.h"
 #include "economy/offers/x_coins.h"
 #include "economy/store/purchaser.h"
+#include "map/golem/golem.h"
 #include "platform/device.h"
 #include "platform/key_value_store.h"
 #include "platform/screen.h"
@@ -109,6 +110,7 @@ std::string GameText(int textId) {
 }
 
 GameApp::GameApp() {
+    m_golem = Own<Golem>(m_timedFeatures);
     m_xCoins = Own<XCoins>(m_timedFeatures);
 }
 

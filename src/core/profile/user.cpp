@@ -3,6 +3,7 @@
 #include "core/analytics_bridge.h"
 #include "core/core.h"
 #include "core/profile/stamina.h"
+#include "map/golem/golem.h"
 #include "table/cards/card_names.h"
 
 #include <algorithm>
@@ -243,6 +244,9 @@ int User::GetLevelResult(int turnId, int handId, bool isGolemHand, bool isAdvent
 }
 
 void User::SaveLevelResult(int locId, int lvlId, int result, bool isGolemHand, bool isAdventureLevel) {
+    if (App().m_golem->m_golemBossStarted) {
+        return;
+    }
     if (GetLastAvailableTurn() > kLastTurnBeforeRating) {
         IncrementFlag(Flag::kPassLevelRate);
     }

@@ -108,7 +108,7 @@ void Golem::ClearGolemInfo() {
 
 void Golem::ClearLevelResults() const {
     for (const GolemLevelInfo level : m_golemInfo->m_randomTurnAndHand) {
-        Profile().ClearLevelResult(level.m_turn, level.m_hand, true);
+        Profile().ClearFlag(Format("lr_{0}_{1}_golem", level.m_turn, level.m_hand));
     }
 }
 

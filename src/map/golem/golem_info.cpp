@@ -97,13 +97,12 @@ std::string ToGolemRecord(const GolemInfo& info) {
     for (const GolemLevelInfo level : info.m_randomTurnAndHand) {
         levels.push_back(Format("{0}_{1}", level.m_turn, level.m_hand));
     }
-    return engine::Join(
-        {info.m_name, info.m_boss, ToString(info.m_unlockStarsCount), ToString(info.m_turnCount),
-         ToString(info.m_turnsRangeMin), ToString(info.m_turnsRangeMax), ToString(info.m_golemHealth),
-         info.m_background, ToString(info.m_awardCoins), ToString(info.m_awardHearts),
-         info.m_needShowTutorial ? "1" : "0", info.m_battleAvailable ? "1" : "0",
-         CommonFunctions::ToSavedNumber(info.m_activeGolemTime), engine::Join(levels, ",")},
-        "^");
+    return engine::Join({info.m_name, info.m_boss, ToString(info.m_unlockStarsCount), ToString(info.m_turnCount),
+                         ToString(info.m_turnsRangeMin), ToString(info.m_turnsRangeMax), ToString(info.m_golemHealth),
+                         info.m_background, ToString(info.m_awardCoins), ToString(info.m_awardHearts),
+                         info.m_needShowTutorial ? "1" : "0", info.m_battleAvailable ? "1" : "0",
+                         CommonFunctions::ToSavedNumber(info.m_activeGolemTime), engine::Join(levels, ",")},
+                        "^");
 }
 
 std::optional<GolemInfo> FromGolemRecord(std::string_view record) {

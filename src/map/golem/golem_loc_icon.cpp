@@ -38,7 +38,7 @@ void GolemLocIcon::Unlock() {
 void GolemLocIcon::StartBlink() {
     const Vec2 size = node()->Size();
     m_blinkObj->SetLocalPosition({-size.x, size.y});
-    Tween::MoveLocal(m_blinkObj, {size.x, -size.y}, kSweepSeconds);
+    Tween::MoveLocal(m_blinkObj, Vec2{size.x, -size.y}, kSweepSeconds);
     After(kSweepSeconds + kSweepPause, [this] { StartBlink(); });
 }
 

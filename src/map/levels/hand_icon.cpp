@@ -5,6 +5,8 @@
 #include "map/chapters/map_avatar.h"
 #include "map/chapters/turn_icon.h"
 #include "map/effects.h"
+#include "map/golem/golem.h"
+#include "map/golem/select_golem_level_dialog.h"
 #include "map/last_level.h"
 #include "map/levels/star_flights.h"
 #include "map/map_board.h"
@@ -38,6 +40,20 @@ Vec2 PlaceOnArc(int index, int count) {
         }
     }
     return {};
+}
+
+/// That field of the golem level before the last one in which it has `value`.
+int OfGolemLevelBefore(int GolemLevelInfo::*field, int value) {
+    int found = -1;
+    if (const std::optional<GolemInfo>& info = App().m_golem->Info()) {
+        const std::vector<GolemLevelInfo>& levels = info->m_randomTurnAndHand;
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            if (levels[i].*field == value) {
+                found = levels[i == 0 ? 0 : i - 1].*field;
+            }
+        }
+    }
+    return found;
 }
 
 }  // namespace
@@ -87,6 +103,13 @@ void HandIcon::Init(int turnId, int handId, bool isHandGolem, int numberHand) {
 }
 
 std::optional<HandIcon::Level> HandIcon::PreviousLevel() const {
+    if (m_isHandGolem) {
+        if (m_numberHand <= 1) {
+            return std::nullopt;
+        }
+        const GolemLevelInfo before = App().m_golem->Info().value().m_randomTurnAndHand.at(m_numberHand - 2);
+        return Level{before.m_turn, before.m_hand};
+    }
     if (m_handId > 1) {
         return Level{m_turnId, m_handId - 1};
     }
@@ -104,6 +127,14 @@ bool HandIcon::WasJustPlayed(Level level) const {
     const auto& played = Globals.gLastPlayedLevelInfo;
     return played && played->m_turnId == level.turnId && played->m_handId == level.handId &&
            (m_isHandGolem ? played->m_isGolemHand : IsOrdinaryLevel(*played));
+}
+
+int HandIcon::GetPreviousTurn(int curentTurn) {
+    return OfGolemLevelBefore(&GolemLevelInfo::m_turn, curentTurn);
+}
+
+int HandIcon::GetPreviousHand(int curentHand) {
+    return OfGolemLevelBefore(&GolemLevelInfo::m_hand, curentHand);
 }
 
 bool HandIcon::IfNeedBlockOnStartGame() const {
@@ -143,7 +174,9 @@ void HandIcon::SendStarFlying() {
     copy->SetScale(0);
     copy->SetAlpha(0);
     PlaySound("star_move");
-    if (!m_isHandGolem) {
+    if (m_isHandGolem) {
+        m_dialog.As<SelectGolemLevelDialog>()->StartFlyStarGolem(copy);
+    } else {
         MapBoard::Current()->starFlights().StartFlyStarToHud(copy);
     }
 }
@@ -198,7 +231,7 @@ void HandIcon::OnPointerDown() {
 }
 
 void HandIcon::OnPointerUp(bool inside) {
-    if (!inside || !TakesPointer()) {
+    if (!inside || !TakesPointer() || (m_isHandGolem && App().m_golem->IsTimeOut())) {
         return;
     }
     if (m_available) {
@@ -212,5 +245,7 @@ void HandIcon::StartLevel() {
     SetDefaultCursor();
     Globals.gClickedTurnId = m_turnId;
     Globals.gClickedHandId = m_handId;
-    MapBoard::Current()->TryStartLevel(m_dialog);
+    if (MapBoard::Current()->TryStartLevel(m_dialog)) {
+        App().m_golem->m_golemHandStarted = m_isHandGolem;
+    }
 }

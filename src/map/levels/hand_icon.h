@@ -24,6 +24,9 @@ public:
     const std::vector<Ref<Node>>& EmptyStars() const { return m_emptyStarsObjList; }
     /// In the very first chapter, true for all but the level that is next.
     bool IfNeedBlockOnStartGame() const;
+    /// Of the golem level before the last one with that turn or hand; the first level stands for its own. -1 for none.
+    static int GetPreviousTurn(int curentTurn);
+    static int GetPreviousHand(int curentHand);
 
 private:
     struct Level {

@@ -72,7 +72,7 @@ void DealIn(Ref<Card> card, int idx, Tween::Call onLanded) {
     card->Anim()->SetSpeed(1);
     Tween::Move(card->node(), card->m_posToFlyOnStart, 1)
         .Ease(Ease::OutCubic)
-        .Delay(0.02f * static_cast<float>(idx))
+        .Delay(kDealStagger * static_cast<float>(idx))
         .OnStart([card] { card->Anim()->SetTrigger("fly_for_start"); })
         .OnComplete([card, onLanded = std::move(onLanded)] {
             card->m_onFly = false;

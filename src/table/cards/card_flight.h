@@ -15,6 +15,9 @@ Tween ThrowCard(Ref<Card> card, Vec2 to);
 /// The flight of a card that was knocked off the table: it tumbles down, fades and is destroyed.
 void FlyCardAfterClick(Ref<Card> card);
 
+/// Between the cards of a deal.
+inline constexpr float kDealStagger = 0.02f;
+
 /// Remembers the card's place, and moves it a screen's width to the left or the right.
 void PutOffScreen(Ref<Card> card);
 /// Flies it back to that place, as number `idx` of a deal, and then calls `onLanded`.

@@ -22,6 +22,7 @@ struct CardInfo {
     std::vector<int> m_openedCardsIdx{};  // the cards that the step turned face up
     int m_comboCountVisual = 0;           // the combo before the step
     bool m_bankedCombo = false;           // the step was a draw that banked that combo
+    int m_curentHealsGolem = 0;           // in a boss fight, the golem's health before the step
 
     // Only in the step of a feeding, whose place is the obstacle's:
     bool m_needCardLocker = false;

@@ -1,5 +1,6 @@
 #include "table/cards/columns.h"
 
+#include "table/boss/boss_columns.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
@@ -59,7 +60,7 @@ void Columns::RemoveCard(Ref<Node> card) {
     if (const int index = IndexOf(card); index >= 0) {
         std::erase(m_cardsByColumns[index], card);
         if (m_cardsByColumns[index].empty()) {
-            OnColumnEmptied(card);
+            OnColumnEmptied(index, card);
         }
     }
     // A boss's columns keep their places for the whole fight.
@@ -75,8 +76,10 @@ void Columns::RemoveLocker(Ref<Node> locker) {
     }
 }
 
-void Columns::OnColumnEmptied(Ref<Node> lastCard) {
-    if (!m_board.level().m_isBossFight) {
+void Columns::OnColumnEmptied(int index, Ref<Node> lastCard) {
+    if (m_board.level().m_isBossFight) {
+        m_board.bossColumns().AddNewColumn(index);
+    } else {
         m_board.bottles().CheckNeedSpawnResources(lastCard->Position());
     }
 }

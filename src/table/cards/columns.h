@@ -17,9 +17,12 @@ public:
 
     /// Finds them all anew. Only a card starts a column.
     void BuildCardColumns();
-    /// Takes a card that has left the table out of its column. An emptied column may leave an energy bottle behind.
+    /// Takes a card that has left the table out of its column. An emptied column may leave an energy bottle behind; a
+    /// boss's is dealt again.
     void RemoveCard(Ref<Node> card);
     void RemoveLocker(Ref<Node> locker);
+    /// For a boss's columns, which are never found anew.
+    void Join(int index, Ref<Node> card) { m_cardsByColumns.at(index).push_back(card); }
 
     const std::vector<Column>& All() const { return m_cardsByColumns; }
     /// The index of the first column that holds the object, or -1.
@@ -28,7 +31,7 @@ public:
 private:
     /// Everything that can join a column, in the order it is tried.
     std::vector<Ref<Node>> TableObjects() const;
-    void OnColumnEmptied(Ref<Node> lastCard);
+    void OnColumnEmptied(int index, Ref<Node> lastCard);
 
     GameBoard& m_board;
     std::vector<Column> m_cardsByColumns;

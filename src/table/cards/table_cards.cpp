@@ -1,6 +1,7 @@
 #include "table/cards/table_cards.h"
 
 #include "core/core.h"
+#include "table/boss/boss.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
 #include "table/cards/columns.h"
@@ -41,7 +42,8 @@ bool TableCards::ParseLevelXml() {
 }
 
 std::string TableCards::LevelXmlName() const {
-    return LayoutPath(m_board.level().m_turnId, m_board.level().m_handId);
+    const LevelId& level = m_board.level();
+    return level.m_isBossFight ? m_board.boss().LayoutPath() : LayoutPath(level.m_turnId, level.m_handId);
 }
 
 void TableCards::RemoveCardsFromDeckOnStart() const {

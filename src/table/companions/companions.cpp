@@ -156,7 +156,7 @@ bool Companions::ClickOnAbButton(NameAb name) {
 void Companions::ShowAbCharacterAction(NameAb name) {
     PlaySound(kButtonClickSound);
     InputLocks& locks = m_board.locks();
-    if (m_board.GetState() == GameState::WIN_GOLEM || locks.m_unlockLocerkAction) {
+    if (m_board.GetState() == GameState::WIN_GOLEM || locks.m_unlockLocerkAction || locks.m_flyingFireBall) {
         return;
     }
     if (locks.m_actionAb) {

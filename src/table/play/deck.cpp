@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "economy/offers/starter_kit_button.h"
+#include "table/boss/boss.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
 #include "table/game_board.h"
@@ -161,7 +162,9 @@ void Deck::InitNextDeckCard() {
 
 void Deck::OnDeckRunOut() {
     m_board.topUps().ShowEndHandButton();
-    if (!m_board.level().m_isBossFight) {
+    if (m_board.level().m_isBossFight) {
+        m_board.boss().CheckLoseBattleGolem();
+    } else {
         CheckNeedShowBuyCardsTutorDialog(m_board);
     }
 }

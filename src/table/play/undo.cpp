@@ -1,5 +1,7 @@
 #include "table/play/undo.h"
 
+#include "table/boss/boss.h"
+#include "table/boss/boss_columns.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/companions/companions.h"
@@ -26,6 +28,7 @@ void Undo::SaveCardInfoForUndo(Ref<Card> card, const Step& step) {
         .m_fromWildRow = card->m_cardWild,
         .m_comboCountVisual = m_board.combo().Count(),
         .m_bankedCombo = step.fromDeck && m_board.combo().WouldBank(),
+        .m_curentHealsGolem = m_board.boss().Health(),
     };
     if (step.cardLocker) {
         info.m_centerPos = step.cardLocker->Position();
@@ -100,15 +103,20 @@ void Undo::ReturnToTable(Ref<Card> card, const CardInfo& info) {
 }
 
 void Undo::SettleOnTable(Ref<Card> card, const CardInfo& info) {
+    const bool isBossFight = m_board.level().m_isBossFight;
     card->node()->SetParent(m_board.m_cardsLayer);
     card->node()->SetScale(1);
-    card->SetLayer(kCardsLayer, info.m_sortingOrder);
+    // A new column may have been dealt into its place meanwhile.
+    card->SetLayer(kCardsLayer, isBossFight ? m_board.obstacles().GetMaxOrderIdOnField() + 2 : info.m_sortingOrder);
     card->EnableShadow();
     card->m_startPos = card->node()->LocalPosition();
     card->m_onFly = false;
     card->m_upperCard = true;
     // Playing it again before the cards under it have closed would leave them face down.
     card->m_needSckipTime = card->GetCardAnimLengthByName("rotate_on_place_to_close");
+    if (isBossFight) {
+        m_board.bossColumns().PutBack(card);
+    }
 
     CloseCoveredCards(info);
     m_board.cards().SetCardsColor();

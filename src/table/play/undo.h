@@ -11,7 +11,7 @@ class GameBoard;
 
 /// The history of the player's steps, and the taking back of the last one.
 ///
-/// An undo restores the cards, the combo and the star bar. It returns neither stars nor stamina.
+/// An undo restores the cards, the combo, and the star bar or the golem's health. It returns neither stars nor stamina.
 class Undo {
 public:
     struct Step {

@@ -1,6 +1,7 @@
 #include "table/scoring/combo.h"
 
 #include "core/core.h"
+#include "table/boss/boss.h"
 #include "table/cards/card.h"
 #include "table/cards/card_info.h"
 #include "table/fades.h"
@@ -66,7 +67,9 @@ void Combo::OnComboReached() {
 }
 
 void Combo::ShowPendingScore() {
-    if (!m_board.level().m_isBossFight) {
+    if (m_board.level().m_isBossFight) {
+        m_board.boss().ShowPendingDamage(m_comboCountVisual);
+    } else {
         m_board.stars().ShowPending(m_comboCountVisual, true);
     }
 }
@@ -98,8 +101,12 @@ void Combo::Bank() {
     UpdateEndComboBtnVisible(false);
     SetCount(0);
     PlaySound("end_combo");
-    StartFlyComboParticles();
-    m_board.stars().Bank(cards);
+    if (m_board.level().m_isBossFight) {
+        m_board.boss().CreatFireBall(cards);
+    } else {
+        StartFlyComboParticles();
+        m_board.stars().Bank(cards);
+    }
 }
 
 void Combo::Drop() {
@@ -123,7 +130,10 @@ void Combo::StartFlyComboParticles() {
 
 void Combo::Restore(const CardInfo& step) {
     SetCount(step.m_comboCountVisual);
-    if (!m_board.level().m_isBossFight) {
+    if (m_board.level().m_isBossFight) {
+        m_board.boss().Restore(step.m_curentHealsGolem);
+        ShowPendingScore();
+    } else {
         m_board.stars().TakeBack(step.m_bankedCombo ? m_comboCountVisual : 0);
         m_board.stars().ShowPending(m_comboCountVisual, false);
     }

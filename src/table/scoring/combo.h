@@ -7,7 +7,7 @@ class GameBoard;
 
 /// The run of plays since the last draw, with its counter and the button that ends it.
 ///
-/// A draw banks a run of five or more into the star bar, and drops a shorter one.
+/// A draw banks a run of five or more into the star bar, or throws it at the golem, and drops a shorter one.
 class Combo {
 public:
     explicit Combo(GameBoard& board) : m_board(board) {}
@@ -18,7 +18,7 @@ public:
     bool IsLongEnough() const;
     /// Ending the run now would bank it.
     bool WouldBank() const;
-    /// A banked run is on its way to the star bar; draws wait for it.
+    /// A banked run is on its way to the star bar or the golem; draws wait for it.
     bool IsBanking() const { return m_endComboAction; }
     void EndBanking() { m_endComboAction = false; }
 

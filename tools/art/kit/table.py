@@ -82,7 +82,7 @@ def star_panel():
             wire(p, tube, 6)
             gem(p, 0, 38, 12, RUBY)
             gem(p, 0, 520, 12, EMERALD)
-    for name, colour in (("gold", "#FFB81E"), ("combo", "#8FE6FF")):
+    for name, colour in (("gold", "#FFB81E"), ("combo", "#8FE6FF"), ("health", "#E8392E")):
         with sprite(f"table/star_fill_{name}", 36, 420, (0, 18, 0, 18)) as p:
             p.flat(inset(p, 0, 18), p.linear([lighter(colour, 0.45), colour, darker(colour, 0.25)], (0, 0), (1, 0)))
             p.line("M11 16V404", WHITE, 5, 0.5)

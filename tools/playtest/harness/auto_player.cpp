@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "harness/harness.h"
 #include "harness/reader.h"
+#include "table/boss/boss.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
 #include "table/cards/table_cards.h"
@@ -49,6 +50,10 @@ Ref<Dialog> TopDialog() {
     return dialogs.empty() ? Ref<Dialog>() : dialogs.back();
 }
 
+bool IsClosingDialog(Ref<Dialog> dialog) {
+    return dialog->Type() == DialogTypes::WIN_DIALOG || dialog->Type() == DialogTypes::WIN_DIALOG_GOLEM;
+}
+
 }  // namespace
 
 AutoPlayer::Result AutoPlayer::PlayLevel() {
@@ -71,6 +76,7 @@ AutoPlayer::Result AutoPlayer::PlayLevel() {
         .draws = m_draws,
         .feedings = m_feedings,
         .choices = m_choices,
+        .golemHealth = m_board->level().m_isBossFight ? std::optional(m_board->boss().Health()) : std::nullopt,
     };
 }
 
@@ -87,8 +93,11 @@ void AutoPlayer::Step() {
 
 bool AutoPlayer::IsLevelOver() const {
     const Ref<Dialog> dialog = TopDialog();
-    return m_board->levelEnd().HasStarted() && dialog && dialog->Type() == DialogTypes::WIN_DIALOG &&
-           dialog->m_isFullShown && !dialog->m_needRemove;
+    if (m_board->level().m_isBossFight && m_board->m_sceneLoading) {
+        return true;
+    }
+    return m_board->HasLevelEnded() && dialog && IsClosingDialog(dialog) && dialog->m_isFullShown &&
+           !dialog->m_needRemove;
 }
 
 /// Something is about to change what can be played.
@@ -134,7 +143,7 @@ bool AutoPlayer::Shoot() {
 
 bool AutoPlayer::AnswerDialog() {
     const Ref<Dialog> dialog = TopDialog();
-    if (!dialog || !dialog->m_isFullShown || dialog->m_needRemove || dialog->Type() == DialogTypes::WIN_DIALOG) {
+    if (!dialog || !dialog->m_isFullShown || dialog->m_needRemove || IsClosingDialog(dialog)) {
         return false;
     }
     if (FollowStoryOrTutorial(m_game, dialog)) {

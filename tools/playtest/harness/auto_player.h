@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,15 @@ public:
         int cardsLeft = 0;
         int draws = 0;
         int feedings = 0;
-        int choices = 0;  // of a tool's target
+        int choices = 0;                   // of a tool's target
+        std::optional<int> golemHealth{};  // what a boss had left; it is beaten at 0 or less
     };
 
     AutoPlayer(Harness& game, Options options) : m_game(game), m_options(options) {}
     explicit AutoPlayer(Harness& game) : AutoPlayer(game, {}) {}
 
-    /// Plays until the level's closing dialog is up, and leaves that open.
+    /// Plays until the level's closing dialog is up, and leaves that open. A lost boss fight has none: it ends
+    /// as the scene starts to change.
     Result PlayLevel();
     /// Does one thing, or lets a frame go by.
     void Step();

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "harness/harness.h"
+#include "map/golem/golem.h"
 #include "map/progress_queries.h"
 #include "table/game_board.h"
 
@@ -23,6 +24,23 @@ void SkipFirstSteps(int turnId, int handId) {
     }
 }
 
+void WaitForStart(Harness& game) {
+    if (!game.WaitUntil(IsSceneUp)) {
+        throw HarnessError("the game has not started");
+    }
+}
+
+void LoadTable(Harness& game) {
+    SkipFirstSteps(Globals.gClickedTurnId, Globals.gClickedHandId);
+    CurrentBoard()->StartLoadScene(kGameScene, {.needFade = false});
+    game.Frame();
+}
+
+bool IsPlayerWanted() {
+    const Ref<GameBoard> board = GameBoard::Current();
+    return board && (board->GetState() == GameState::PLAY || App().dialogs().GetDialogsCount() > 0);
+}
+
 }  // namespace
 
 std::vector<Level> AllLevels() {
@@ -36,24 +54,31 @@ std::vector<Level> AllLevels() {
 }
 
 void LoadLevel(Harness& game, int turnId, int handId) {
-    if (!game.WaitUntil(IsSceneUp)) {
-        throw HarnessError("the game has not started");
-    }
-    SkipFirstSteps(turnId, handId);
+    WaitForStart(game);
     Globals.gClickedTurnId = turnId;
     Globals.gClickedHandId = handId;
-    CurrentBoard()->StartLoadScene(kGameScene, {.needFade = false});
-    game.Frame();
+    LoadTable(game);
 }
 
 void EnterLevel(Harness& game, int turnId, int handId) {
     LoadLevel(game, turnId, handId);
-    const bool wanted = game.WaitUntil([] {
-        const Ref<GameBoard> board = GameBoard::Current();
-        return board && (board->GetState() == GameState::PLAY || App().dialogs().GetDialogsCount() > 0);
-    });
-    if (!wanted) {
+    if (!game.WaitUntil(IsPlayerWanted)) {
         throw HarnessError(Format("level {0} of turn {1} did not start", handId, turnId));
+    }
+}
+
+void EnterBossFight(Harness& game, GolemInfo competition) {
+    constexpr double kDay = 24 * 3600;
+    WaitForStart(game);
+    competition.m_activeGolemTime = kDay;
+    competition.m_battleAvailable = true;
+    competition.m_randomTurnAndHand =
+        GetRandomTurnAndHand(competition.m_turnsRangeMin, competition.m_turnsRangeMax, competition.m_turnCount);
+    App().m_golem->Info() = competition;
+    App().m_golem->StartBossFight();
+    LoadTable(game);
+    if (!game.WaitUntil(IsPlayerWanted)) {
+        throw HarnessError(Format("the fight against {0} did not start", competition.m_name));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 class Harness;
+struct GolemInfo;
 
 struct Level {
     int turnId = 1;
@@ -21,6 +22,9 @@ void LoadLevel(Harness& game, int turnId, int handId);
 /// `LoadLevel`, and then time until the player is wanted: the cards can be played, or a dialog is open. Throws
 /// `HarnessError` when neither happens.
 void EnterLevel(Harness& game, int turnId, int handId);
+
+/// The same for a golem: makes that the running competition, with fresh levels and a day to go, and enters its fight.
+void EnterBossFight(Harness& game, GolemInfo competition);
 
 /// The player level at which most players start a turn. It follows from the settings, so the game must be running.
 int TypicalPlayerLevel(int turnId);

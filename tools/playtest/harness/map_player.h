@@ -15,7 +15,7 @@ public:
     /// From the map into the level, through it, and back until the map has told all its news.
     AutoPlayer::Result PlayLevel(int turnId, int handId, AutoPlayer::Options options = {});
 
-    /// Waits until the map wants a choice: it is bare, or shows a level selection or a star lock's offer.
+    /// Waits until the map wants a choice: it is bare, or shows a choice of levels or a star lock's offer.
     void Settle();
     /// The same, but closes those too.
     void CloseDialogs();

@@ -1,5 +1,6 @@
 #include "core/globals.h"
 #include "harness/state.h"
+#include "table/boss/boss.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
@@ -74,6 +75,7 @@ Json DescribeTable(Harness& /*game*/) {
             {"combo", board->combo().Count()},
             {"series", board->stars().Series()},
             {"stars", board->stars().EarnedCount()},
+            {"golemHealth", board->level().m_isBossFight ? Json(board->boss().Health()) : Json()},
             {"cards", DescribeCards(board->cards())},
             {"obstacles", DescribeObstacles(board->obstacles())}};
 }
