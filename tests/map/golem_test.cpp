@@ -90,7 +90,7 @@ TEST_F(GolemTest, ACompetitionIsPlayedToItsAwardAndTheNextComesAnHourLater) {
 
     game().Relaunch();
     OpenCompetition();
-    EXPECT_FALSE(game().Find("star_lock"));
+    EXPECT_FALSE(game().Find("SelectGolemLevelDialog/star_lock"));
     game().Tap("boss_place");
     WaitForPlay();
     SetOpenCard("ace_clubs");
