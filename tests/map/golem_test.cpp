@@ -188,14 +188,19 @@ TEST_F(GolemTest, WhileALevelLoadsTheBossAndCloseTakeNoTaps) {
     EXPECT_TRUE(golem().HasRecord());
 }
 
-TEST_F(GolemTest, WithoutHeartsTheBossMakesWayForTheStore) {
+TEST_F(GolemTest, AStartRefusedForWantOfHeartsLeavesTheNextLevelOrdinary) {
     Launch(Hunter(Record(kHour, true)).Hearts(0));
     OpenCompetition();
-    game().Tap("boss_place");
-    WaitForDialog("StoreHeartsDialog");
-    player().Settle();
-    EXPECT_THAT(OpenDialogNames(), ElementsAre("SelectGolemLevelDialog"));
-    EXPECT_FALSE(golem().m_golemBossStarted);
+    for (const std::string_view start : {"boss_place", "hand_1"}) {
+        game().Tap(start);
+        WaitForDialog("StoreHeartsDialog");
+        player().Settle();
+        EXPECT_THAT(OpenDialogNames(), ElementsAre("SelectGolemLevelDialog"));
+    }
+    Profile().IncHeartsCount(1, true);
+    WinLevel(8, 1);
+    EXPECT_EQ(SavedFlag("lr_8_1"), "3");
+    EXPECT_EQ(SavedFlag("lr_8_1_golem"), "");
 }
 
 TEST_F(GolemTest, ADamagedRecordGivesWayToANewCompetition) {

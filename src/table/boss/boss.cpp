@@ -11,6 +11,7 @@
 #include "table/play/deck_top_ups.h"
 #include "table/scoring/combo.h"
 #include "table/scoring/level_end.h"
+#include "table/tutorials/tutorial_checks.h"
 
 #include <algorithm>
 
@@ -101,7 +102,7 @@ void Boss::ShowGolem() {
 
     const float seconds = GetAnimLength(m_animGolem, "show");
     ShowHealsPanel(seconds / 2);
-    m_board.Later(seconds / 2, [] { StartTutorialOnce("golem_tutor", "was_tutor_golem"); });
+    CheckNeedShowTutorGolem(m_board, seconds / 2);
     m_board.Later(seconds, [this] { m_board.opening().StartFlyCards(); });
 }
 
