@@ -119,7 +119,6 @@ struct GlobalState {
     std::string gForceLvlXml;  // a level file to load once, in place of the chosen one
     Ref<Node> gEditorButtonsContainer;
     Ref<Button> gCheatButton;
-    Ref<Button> gLoadLevelButton;
     Ref<Button> gPassTurnButton;
     Ref<Button> gPassLevelButton;
     Ref<Button> gLoseLevelButton;

@@ -30,6 +30,7 @@
 #include "table/scoring/level_end.h"
 #include "table/scoring/stars.h"
 #include "table/table_hud.h"
+#include "table/testers/testers.h"
 #include "table/tutorials/first_level.h"
 #include "table/tutorials/stories.h"
 #include "table/wild/wild_cards.h"
@@ -71,6 +72,7 @@ GameBoard::GameBoard() {
     m_bossColumns = std::make_unique<BossColumns>(*this);
     m_opening = std::make_unique<LevelOpening>(*this);
     m_levelEnd = std::make_unique<LevelEnd>(*this);
+    m_testers = std::make_unique<Testers>(*this);
     m_hud = std::make_unique<TableHud>(*this);
     m_firstLevel = std::make_unique<FirstLevel>(*this);
     m_stories = std::make_unique<Stories>(*this);
@@ -88,6 +90,7 @@ void GameBoard::Load(const Properties& properties) {
     BaseBoard::Load(properties);
     properties.Read("starter-kit", m_starterKit);
     m_hud->Load(properties);
+    m_testers->Load(properties);
     m_pile->Load(properties);
     m_deckRow->Load(properties);
     m_topUps->Load(properties);
@@ -212,7 +215,14 @@ void GameBoard::UpdateState() {
     case GameState::LIZZARD_SNAIL:
         m_obstacles->choice().Update();
         break;
+    case GameState::TEST_LEVEL:
+        m_testers->UpdateTestLevelState();
+        break;
+    case GameState::FINAL_TEST:
+        m_testers->UpdateFinalTestState();
+        break;
     case GameState::PLAY:
+        m_testers->UpdateTutorialTest();
         m_play->UpdatePlayState();
         break;
     case GameState::BEDUIN_FLY_TO_SHUFFLE:

@@ -33,6 +33,7 @@ class Stories;
 class StarterKitButton;
 class TableCards;
 class TableHud;
+class Testers;
 class TrueCards;
 class Undo;
 class WildCards;
@@ -80,6 +81,7 @@ public:
     BossColumns& bossColumns() const { return *m_bossColumns; }
     LevelOpening& opening() const { return *m_opening; }
     LevelEnd& levelEnd() const { return *m_levelEnd; }
+    Testers& testers() const { return *m_testers; }
     TableHud& hud() const { return *m_hud; }
     FirstLevel& firstLevel() const { return *m_firstLevel; }
     Stories& stories() const { return *m_stories; }
@@ -166,6 +168,7 @@ private:
     std::unique_ptr<BossColumns> m_bossColumns;
     std::unique_ptr<LevelOpening> m_opening;
     std::unique_ptr<LevelEnd> m_levelEnd;
+    std::unique_ptr<Testers> m_testers;
     std::unique_ptr<TableHud> m_hud;
     std::unique_ptr<FirstLevel> m_firstLevel;
     std::unique_ptr<Stories> m_stories;

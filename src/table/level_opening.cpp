@@ -18,6 +18,7 @@
 #include "table/play/deck.h"
 #include "table/play/deck_row.h"
 #include "table/table_hud.h"
+#include "table/testers/testers.h"
 #include "table/tutorials/stories.h"
 #include "table/tutorials/tutorial_checks.h"
 #include "table/wild/wild_cards.h"
@@ -147,6 +148,7 @@ void LevelOpening::UpdateIsOnFlyState() {
     m_timeToPlayState -= Time::Delta();
     if (m_timeToPlayState <= 0) {
         m_board.ChangeGameState(m_board.companions().newcomer().Begin() ? GameState::SHOW_NEW_AB : GameState::PLAY);
+        m_board.testers().ResumeTest();
     }
 }
 

@@ -116,6 +116,11 @@ void BaseBoard::CheckNeedWarnDebugVersion() {
     if (myassert(bool(m_debugVersionTextObj))) {
         m_debugVersionTextObj->SetActive(Globals.gDebugMode);
     }
+    if (Globals.gEditorButtonsContainer) {
+        Globals.gEditorButtonsContainer->SetParent(m_hudLayer);
+    } else if (Globals.gDebugMode) {
+        Globals.gEditorButtonsContainer = Instantiate("debug/editor_buttons", m_hudLayer);
+    }
 }
 
 void BaseBoard::RecalcSceneScaleForLowRes() {

@@ -19,7 +19,7 @@ std::filesystem::path LockFileIn(const std::filesystem::path& folder) {
 }  // namespace
 
 DurableStore::DurableStore(const std::filesystem::path& folder, Disk& disk, std::chrono::milliseconds retryAfter)
-    : m_lock(LockFileIn(folder), O_CREAT | O_RDWR), m_file(folder, disk), m_retryAfter(retryAfter) {
+    : m_lock(LockFileIn(folder), O_CREAT | O_RDONLY), m_file(folder, disk), m_retryAfter(retryAfter) {
     if (flock(m_lock.descriptor(), LOCK_EX | LOCK_NB) != 0)
         throw std::runtime_error(fmt::format("the game is already running with the data folder {}", folder.string()));
     m_values = m_file.Load();

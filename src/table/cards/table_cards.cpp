@@ -8,6 +8,7 @@
 #include "table/cards/level_layout.h"
 #include "table/game_board.h"
 #include "table/obstacles/obstacles.h"
+#include "table/testers/testers.h"
 #include "table/wild/wild_cards.h"
 
 #include <algorithm>
@@ -124,7 +125,7 @@ bool TableCards::IsAnyCardFlying() const {
 // Covering
 
 bool TableCards::IsCardAvailable(Ref<Card> card, UncoverOptions options) const {
-    const bool isTesterPlaying = Globals.gTestMode || Globals.gFinalTestMode;
+    const bool isTesterPlaying = Testers::IsTesting();
     if (options.needSkipOnOpen && card->IsOpening() && !isTesterPlaying) {
         return false;
     }

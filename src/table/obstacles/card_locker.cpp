@@ -9,6 +9,7 @@
 #include "table/obstacles/mechanics/feeding.h"
 #include "table/obstacles/mechanics/stones.h"
 #include "table/obstacles/obstacles.h"
+#include "table/testers/testers.h"
 
 #include <cmath>
 
@@ -129,6 +130,7 @@ void CardLocker::MakeUnlockAction(float delay) {
     if (m_disable || m_isDestroyed) {
         return;
     }
+    Board().testers().SetTesterDelayTime();
     if (delay > 0) {
         m_pendingHit.Cancel();
         m_pendingHit = After(delay, [this] { MakeUnlockAction(); }).While(Board().attempt());

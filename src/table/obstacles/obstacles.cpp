@@ -13,6 +13,7 @@
 #include "table/obstacles/mechanics/target_choice.h"
 #include "table/obstacles/mechanics/water_groups.h"
 #include "table/scoring/level_end.h"
+#include "table/testers/testers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -238,6 +239,7 @@ void Obstacles::Discard(Ref<CardLocker> tool) {
 }
 
 void Obstacles::AttachScoopToCardLayer(Ref<CardLocker> tool) const {
+    m_board.testers().SetTesterDelayTime();
     tool->node()->SetAsLastSibling();
     tool->SetRenderOrder(GetMaxOrderIdOnField() + 1);
     tool->Show();

@@ -13,6 +13,7 @@
 #include "table/play/true_cards.h"
 #include "table/play/undo.h"
 #include "table/scoring/combo.h"
+#include "table/testers/testers.h"
 #include "table/tutorials/tutorial_checks.h"
 
 #include <algorithm>
@@ -149,7 +150,7 @@ void Deck::InitNextDeckCard() {
         return;
     }
     if (m_clickCountOnDeckCardToForceCard == 0) {
-        const int modifier = Globals.gTestMode || Globals.gFinalTestMode ? 0 : Profile().GetForceCardModifyer();
+        const int modifier = Testers::IsTesting() ? 0 : Profile().GetForceCardModifyer();
         m_clickCountOnDeckCardToForceCard = modifier + Globals.gBaseCountForForce + Globals.gRand.Next(2);
         m_playerDeck.back() = m_board.trueCards().GetTrueCardImageName();
         m_skipDecClickCountToForceCard = true;

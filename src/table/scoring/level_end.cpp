@@ -15,6 +15,7 @@
 #include "table/scoring/combo.h"
 #include "table/scoring/stars.h"
 #include "table/scoring/win_dialog.h"
+#include "table/testers/testers.h"
 #include "table/tutorials/stories.h"
 
 #include <algorithm>
@@ -62,6 +63,10 @@ void LevelEnd::Reset() {
 
 void LevelEnd::CheckWinState(bool fromEndHandButton, float delay) {
     if (m_winStateStarted || (!fromEndHandButton && !m_board.cards().IsEmpty())) {
+        return;
+    }
+    if (Testers::IsTesting()) {
+        m_board.testers().EndRun();
         return;
     }
     m_winStateStarted = true;

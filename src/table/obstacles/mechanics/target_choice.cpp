@@ -7,6 +7,7 @@
 #include "table/obstacles/mechanics/water_groups.h"
 #include "table/obstacles/obstacles.h"
 #include "table/obstacles/salt_info_dialog.h"
+#include "table/testers/testers.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,10 +20,6 @@ constexpr int kChooseLizardText = 2270;
 constexpr float kPause = 0.5f;
 constexpr std::string_view kDialogLayer = "DialogLayer";
 constexpr int kHintOrder = 150;
-
-bool IsTesterPlaying() {
-    return Globals.gTestMode || Globals.gFinalTestMode;
-}
 
 }  // namespace
 
@@ -40,7 +37,7 @@ void TargetChoice::SetSaltScoopState(Ref<CardLocker> saltScoop) {
         return;
     }
     WaterGroups& groups = m_board.obstacles().waterGroups();
-    if (groups.All().size() > 1 && !IsTesterPlaying()) {
+    if (groups.All().size() > 1 && !Testers::IsTesting()) {
         Begin(saltScoop, GameState::SALT_SCOOP);
     } else {
         groups.MoveScoopToWaterGroup(saltScoop, 0);
@@ -54,7 +51,7 @@ void TargetChoice::SetLizzardState(Ref<CardLocker> snail) {
     const Lockers lizards = m_board.obstacles().GetLockersByType(CardLockerType::LIZZARD);
     if (lizards.empty()) {
         m_board.obstacles().Discard(snail);
-    } else if (lizards.size() > 1 && !IsTesterPlaying()) {
+    } else if (lizards.size() > 1 && !Testers::IsTesting()) {
         Begin(snail, GameState::LIZZARD_SNAIL);
     } else {
         MoveSnailToLizzard(snail, lizards.front());
