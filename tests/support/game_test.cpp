@@ -60,10 +60,15 @@ std::string GameTest::SavedAttribute(std::string_view name) {
 }
 
 std::string GameTest::SavedFlag(std::string_view name) {
-    const XmlElement root = engine::ParseXml(game().Profile()).value();
-    for (const XmlElement& flag : root.Child("flags")->children) {
-        if (flag.AttributeOr("name") == name) {
-            return flag.AttributeOr("value");
+    return FlagIn(engine::ParseXml(game().Profile()).value(), name);
+}
+
+std::string GameTest::FlagIn(const XmlElement& profile, std::string_view name) {
+    if (const XmlElement* flags = profile.Child("flags")) {
+        for (const XmlElement& flag : flags->children) {
+            if (flag.AttributeOr("name") == name) {
+                return flag.AttributeOr("value");
+            }
         }
     }
     return "";

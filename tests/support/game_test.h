@@ -36,6 +36,7 @@ protected:
     std::string SavedFlag(std::string_view name);
     /// All that has reached the analytics service, one line of JSON a report.
     std::string Reports();
+    static std::string FlagIn(const XmlElement& profile, std::string_view name);
 
     void TearDown() override;
 

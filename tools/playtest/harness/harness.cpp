@@ -136,6 +136,8 @@ void Harness::Tap(Vec2 point) {
 }
 
 void Harness::Press(Vec2 point) {
+    if (m_options.onPress)
+        m_options.onPress(point);
     Send(EventType::POINTER_DOWN, point);
 }
 

@@ -34,6 +34,8 @@ struct LaunchOptions {
     /// Runs at each launch in place of the game's own start.
     std::function<void(engine::Engine&)> entry;
     bool engineComponentsOnly = false;
+    /// Hears of every press, in world units.
+    std::function<void(engine::Vec2)> onPress;
 };
 
 /// The real game on the headless device, played as a player would: through taps and time, 60 frames a virtual second.
