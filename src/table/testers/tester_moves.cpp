@@ -25,7 +25,8 @@ std::vector<Ref<Card>> AvailableCards(GameBoard& board) {
 /// Those that fit, without the ones under an obstacle that no press would clear.
 std::vector<Ref<Card>> Candidates(GameBoard& board, std::vector<Ref<Card>> available) {
     std::erase_if(available, [&](Ref<Card> card) {
-        const bool isHeld = Obstacles::IsCardLockByCardLocker(card) && !card->m_cardLocker->Kind().Has(LockerTrait::kFed);
+        const bool isHeld =
+            Obstacles::IsCardLockByCardLocker(card) && !card->m_cardLocker->Kind().Has(LockerTrait::kFed);
         return isHeld || !board.pile().IsCardCanFlyToDeck(card);
     });
     return available;
@@ -77,7 +78,8 @@ int Score(GameBoard& board, Ref<Card> card, const std::vector<Ref<Card>>& availa
     std::vector<Ref<Card>> ignored;
     const Column column = GetCardColumn(board, card);
     return CalcCardScoreByMoves(card, available, ignored, kLookAhead) + CalcCardScoreByDeep(column) +
-           2 * CalcCardScoreByLocker(column) + (card->Type() != CardTypes::DEFAULT ? 1 : 0) + (card->m_cardLocker ? 1 : 0);
+           2 * CalcCardScoreByLocker(column) + (card->Type() != CardTypes::DEFAULT ? 1 : 0) +
+           (card->m_cardLocker ? 1 : 0);
 }
 
 }  // namespace
