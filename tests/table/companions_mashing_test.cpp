@@ -1,11 +1,9 @@
 #include "harness/levels.h"
-#include "support/companion_test.h"
+#include "support/mashing_test.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
-#include "table/companions/companion_button.h"
 #include "table/play/deck.h"
 #include "table/play/deck_row.h"
-#include "table/play/hints.h"
 #include "table/play/open_pile.h"
 #include "table/wild/wild_cards.h"
 #include "table/wild/wild_row.h"
@@ -18,9 +16,10 @@ namespace {
 constexpr double kSecondsPerSeed = 180;
 constexpr int kPressesBetweenRests = 60;
 
-/// A player who presses companions, wild cards, deck and table in any order, many times a second.
-class LongMashing : public CompanionTest, public testing::WithParamInterface<int> {
+class LongMashing : public MashingTest, public testing::WithParamInterface<int> {
 protected:
+    LongMashing() : MashingTest(GetParam()) {}
+
     void StartLevel() {
         Launch(Veteran().PlayerLevel(m_dice.Range(5, 18)).Stamina(0).Flag(Flag::kWildCards, "joker.king_wild.5_wild"),
                {.seed = static_cast<std::uint64_t>(m_dice.Next(1000000))});
@@ -37,39 +36,8 @@ protected:
                static_cast<int>(board().pile().Names().size());
     }
 
-    template <class T>
-    T AnyOf(const std::vector<T>& list) {
-        return list[m_dice.Next(static_cast<int>(list.size()))];
-    }
-
-    /// Short of stamina, the companion gets exactly its price: charging it twice would then show.
-    Vec2 CompanionToPress() {
-        const NameAb name = m_dice.Next(3) == 0 ? NameAb::VIZARD : CompanionKinds()[m_dice.Next(kCompanionCount)].name;
-        const float missing = static_cast<float>(AbilityCost(name)) - Profile().m_stamina;
-        if (missing > 0 && !board().locks().m_staminaMoveToAb) {
-            Profile().ChangeStaminaCount(missing, true, true);
-        }
-        m_pressed = name;
-        return companions().ButtonOf(name)->node()->Position();
-    }
-
-    Vec2 PlaceToPress() {
-        const int choice = m_dice.Next(10);
-        const std::vector<Ref<Card>> moves = board().hints().GetAvailableMoves();
-        if (choice < 2) {
-            return CompanionToPress();
-        }
-        if (choice < 3 && !board().wildRow().IsEmpty()) {
-            return RowSlot(m_dice.Next(board().wildRow().Count()));
-        }
-        if (choice < 5 && board().deck().Count() > 1) {
-            return board().deckRow().DeckObj()->Position();
-        }
-        return AnyOf(choice < 8 && !moves.empty() ? moves : board().cards().AllCards())->node()->Position();
-    }
-
     /// Only a shot takes cards out of the game, and only the beduin brings one in.
-    void CheckStep() {
+    void CheckStep() override {
         if (board().HasLevelEnded()) {
             return;  // the deck's leftovers are turning into stars
         }
@@ -78,34 +46,6 @@ protected:
         ASSERT_GE(change, -mostShot) << "a card was lost";
         ASSERT_LE(change, m_acting == NameAb::BEDUIN ? 1 : 0) << "a card was doubled";
         ASSERT_GE(Profile().m_stamina, 0);
-    }
-
-    void PressOnce() {
-        for (const Ref<Dialog> dialog : App().dialogs().Dialogs()) {
-            if (dialog->m_isFullShown && !dialog->m_needRemove) {
-                dialog->HideDialog();
-            }
-        }
-        const Vec2 place = PlaceToPress();
-        game().Press(place);
-        CheckStep();
-        const bool wasSent = board().locks().m_staminaMoveToAb;
-        game().Release();
-        CheckStep();
-        if (!wasSent && board().locks().m_staminaMoveToAb) {
-            m_acting = m_pressed;
-        }
-        game().Wait(m_dice.Range(0.0f, 0.3f));
-        CheckStep();
-    }
-
-    void LetTableRest() {
-        const auto isWaiting = [this] {
-            return !board().locks().m_actionAb || board().locks().m_inArcherActionState || board().HasLevelEnded();
-        };
-        ASSERT_TRUE(game().WaitUntil(isWaiting, 10)) << "the level is locked";
-        game().Wait(2.5f);
-        CheckStep();
     }
 
     void CheckTableAtRest() {
@@ -156,10 +96,7 @@ protected:
         return Time::Now() - start;
     }
 
-    Random m_dice{static_cast<std::uint64_t>(GetParam())};
     int m_cardCount = 0;
-    NameAb m_pressed = NameAb::VIZARD;
-    NameAb m_acting = NameAb::VIZARD;
 };
 
 TEST_P(LongMashing, NeverLocksALevelLosesACardOrOverspends) {

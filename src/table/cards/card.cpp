@@ -3,7 +3,6 @@
 #include "core/core.h"
 #include "table/cards/card_names.h"
 #include "table/game_board.h"
-#include "table/obstacles/card_locker.h"
 #include "table/obstacles/obstacles.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
 #include "table/obstacles/locker_names.h"
+#include "table/obstacles/mechanics/crystals.h"
 #include "table/obstacles/mechanics/feeding.h"
 #include "table/obstacles/mechanics/stones.h"
 #include "table/obstacles/obstacles.h"
@@ -84,6 +85,9 @@ bool CardLocker::OnAnimationEvent(std::string_view call, std::string_view /*argu
     if (m_board) {
         UnlockStoneLockers(Board(), Position());
     }
+    if (m_type == CardLockerType::CRYSTAL_HAMMER) {
+        MakeCrystallHammerAction(this);
+    }
     return true;
 }
 
@@ -94,6 +98,11 @@ void CardLocker::Show() {
         m_wasShown = true;
         Play(Kind().show ? Kind().show(this) : "show");
     }
+}
+
+void CardLocker::InitRune(ColorRune color) {
+    m_colorRune = color;
+    m_anim = m_rootObj->Children().front()->Get<Animator>();
 }
 
 float CardLocker::Play(std::string_view trigger) {
@@ -132,8 +141,8 @@ void CardLocker::MakeUnlockAction(float delay) {
     }
     Board().testers().SetTesterDelayTime();
     if (delay > 0) {
-        m_pendingHit.Cancel();
-        m_pendingHit = After(delay, [this] { MakeUnlockAction(); }).While(Board().attempt());
+        m_unlockDelay.Cancel();
+        m_unlockDelay = After(delay, [this] { MakeUnlockAction(); }).While(Board().attempt());
     } else {
         TakeHit();
     }

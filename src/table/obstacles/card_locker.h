@@ -43,7 +43,8 @@ public:
     void Show();
     bool WasShown() const { return m_wasShown; }
     Ref<Animator> Anim() const { return m_anim; }
-    void SetAnim(Ref<Animator> anim) { m_anim = anim; }
+    /// Gives a rune its colour, and hands its clips over to the sign that has been put into its root.
+    void InitRune(ColorRune color);
     /// Sets the trigger, and gives the length of the clip of that name; 0 when there is none.
     float Play(std::string_view trigger);
     float ClipLength(std::string_view clip) const;
@@ -60,7 +61,7 @@ public:
 
     /// One hit. A delayed hit replaces the one that is pending.
     void MakeUnlockAction(float delay = 0);
-    bool HasPendingHit() const { return m_pendingHit.IsRunning(); }
+    bool HasPendingHit() const { return m_unlockDelay.IsRunning(); }
     /// How long after its last hit the cards beneath it are looked at.
     float TimeToRemove() const { return m_timeToRemove; }
 
@@ -82,6 +83,7 @@ public:
 
     // Of single mechanics:
     int m_spinesDamageCount = 0;
+    bool m_needSkipInFind = false;  // sand or a flower that has all the tools it needs
     int m_snailsOnTheWay = 0;
     float m_stepColiderGeyser = 0;  // a sixth of the geyser's full height
     ColorPortals m_colorPortal = ColorPortals::GREEN;
@@ -117,7 +119,7 @@ private:
 
     bool m_wasShown = false;
     float m_timeToRemove = 0;
-    Tween m_pendingHit;
+    Tween m_unlockDelay;
     Tween m_shake;
 };
 

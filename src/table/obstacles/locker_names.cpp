@@ -4,6 +4,7 @@
 #include "table/obstacles/locker_kinds.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -85,6 +86,10 @@ constexpr NameRule kNameRules[] = {
     {Match::Whole, "magical_rune", MAGICAL_RUNE},
 };
 
+/// Images that have a template, though a layout can't make an obstacle of them.
+constexpr std::pair<std::string_view, std::string_view> kOtherTemplates[] = {
+    {"bloom", "bloom"}, {"flight_spore", "flight_spore"}, {"card_closed_energy1", "card_energy"}};
+
 NameRule RuleFor(std::string_view name) {
     const auto* rule = std::ranges::find_if(kNameRules, [name](const NameRule& each) { return each.Holds(name); });
     return rule == std::end(kNameRules) ? NameRule{} : *rule;
@@ -105,6 +110,11 @@ std::string LockerTemplatePath(std::string_view templateName) {
 }
 
 std::string LoadLockerTemplate(std::string_view imgStr) {
+    for (const auto& [image, templateName] : kOtherTemplates) {
+        if (imgStr == image) {
+            return LockerTemplatePath(templateName);
+        }
+    }
     const CardLockerType type = RuleFor(imgStr).type;
     if (!myassert(type != DEFAULT, "No obstacle is called \"" + std::string(imgStr) + "\"")) {
         return "";

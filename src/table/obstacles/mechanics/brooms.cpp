@@ -24,14 +24,14 @@ Ref<CardLocker> GetSandCardLockerToMove(Ref<CardLocker> tool) {
     Lockers candidates = tool->Board().obstacles().All();
     std::erase_if(candidates, [](Ref<CardLocker> locker) {
         const CardLockerType type = locker->Type();
-        return (type != SAND && type != FLOWER && type != BLOOMING_FLOWER) || locker->m_mustBeDestroyed;
+        return (type != SAND && type != FLOWER && type != BLOOMING_FLOWER) || locker->m_needSkipInFind;
     });
     const bool goesByHealth = !candidates.empty() && candidates.front()->Type() == BLOOMING_FLOWER;
     return goesByHealth ? WeakestLiving(candidates) : NearestTo(tool->Position(), candidates);
 }
 
 void Claim(Ref<CardLocker> target) {
-    target->m_mustBeDestroyed = target->Type() != BLOOMING_FLOWER || --target->m_health <= 0;
+    target->m_needSkipInFind = target->Type() != BLOOMING_FLOWER || --target->m_health <= 0;
 }
 
 /// Starts once the tool has turned.

@@ -46,9 +46,7 @@ Hit HitCrystalHammer(Ref<CardLocker> hammer) {
 }
 
 void MakeCrystallHammerAction(Ref<CardLocker> hammer) {
-    const Lockers crystals = hammer->Board().obstacles().GetLockersByType(CardLockerType::CRYSTAL);
-    myassert(!crystals.empty(), "There is no crystal to strike");
-    for (const Ref<CardLocker> crystal : crystals) {
+    for (const Ref<CardLocker> crystal : hammer->Board().obstacles().GetLockersByType(CardLockerType::CRYSTAL)) {
         const Ref<Node> spark = Instantiate(LockerTemplatePath("crystal_hammer_lightning"), hammer->node());
         spark->SetLocalPosition(kHammerHead);
         spark->SetAngle(HeadingTo(spark->Position(), crystal->Position()) - hammer->node()->Angle());

@@ -18,10 +18,13 @@ namespace {
 constexpr Turns kRuneTurns{164, 169};
 constexpr float kCardLockTime = 3;
 
+std::string GetRuneByColor(ColorRune color) {
+    return LockerTemplatePath(color == ColorRune::YELLOW ? "magical_rune_yellow" : "magical_rune_blue");
+}
+
 void CreateRune(Ref<CardLocker> rune, ColorRune color) {
-    const std::string_view name = color == ColorRune::YELLOW ? "magical_rune_yellow" : "magical_rune_blue";
-    rune->SetAnim(Instantiate<Animator>(LockerTemplatePath(name), rune->Root()));
-    rune->m_colorRune = color;
+    Instantiate(GetRuneByColor(color), rune->Root())->SetAsFirstSibling();
+    rune->InitRune(color);
 }
 
 void ActivateRune(Ref<CardLocker> rune) {

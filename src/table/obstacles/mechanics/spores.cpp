@@ -18,7 +18,7 @@ void CreateSpore(Ref<CardLocker> lockerCreater, Ref<Card> moveCard) {
     PlaySound("spore_bag");
     moveCard->m_needSckipTime = kCardLockTime;
 
-    const Ref<Node> spore = board.Spawn(LockerTemplatePath("flight_spore"), board.m_cardsLayer);
+    const Ref<Node> spore = board.Spawn(LoadLockerTemplate("flight_spore"), board.m_cardsLayer);
     const Ref<Animator> anim = spore->Get<Animator>();
     spore->SetSorting(kCardsLayer, board.obstacles().GetMaxOrderIdOnField());
     spore->SetPosition(lockerCreater->Position());
