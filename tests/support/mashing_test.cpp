@@ -38,13 +38,17 @@ Vec2 MashingTest::PlaceToPress() {
     return AnyOf(choice < 8 && !moves.empty() ? moves : board().cards().AllCards())->node()->Position();
 }
 
-void MashingTest::PressOnce() {
+void MashingTest::CloseDialogs() {
     for (const Ref<Dialog> dialog : App().dialogs().Dialogs()) {
         // A player has no way to close the strip that asks for a tool's target.
         if (dialog->m_isFullShown && !dialog->m_needRemove && dialog->Type() != DialogTypes::SALT_INFO_DIALOG) {
             dialog->HideDialog();
         }
     }
+}
+
+void MashingTest::PressOnce() {
+    CloseDialogs();
     const Vec2 place = PlaceToPress();
     game().Press(place);
     CheckStep();

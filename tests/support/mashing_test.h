@@ -11,6 +11,7 @@ class MashingTest : public CompanionTest {
 protected:
     explicit MashingTest(int seed) : m_dice(static_cast<std::uint64_t>(seed)) {}
 
+    static void CloseDialogs();
     /// Closes whatever dialog has come up, presses somewhere, and waits a moment.
     void PressOnce();
     /// Waits for a companion's ability to end, and for what it sent flying.

@@ -5,6 +5,8 @@
 #include "table/cards/table_cards.h"
 #include "table/mechanics.h"
 #include "table/obstacles/obstacles.h"
+#include "table/play/deck.h"
+#include "table/play/deck_row.h"
 #include "table/play/open_pile.h"
 #include "table/wild/wild_cards.h"
 
@@ -40,7 +42,10 @@ protected:
 
     void Restart() {
         board().RestartGameBoard();
-        WaitForPlay();
+        ASSERT_TRUE(game().WaitUntil([this] {
+            CloseDialogs();
+            return board().GetState() == GameState::PLAY;
+        }));
         HideWildCard();
     }
 
@@ -80,6 +85,7 @@ protected:
         ASSERT_FALSE(board().IsBusy() || locks.m_onBreakRockAction || locks.m_wildCardFly || locks.m_beduinAction);
         EXPECT_THAT(board().m_overCardsLayer->GetInTree<Card>(), testing::IsEmpty());
         EXPECT_EQ(ShownCard(), board().pile().GetOpenedCardName());
+        EXPECT_EQ(board().deckRow().Count(), board().deck().Count());
         ExpectTruePictures();
         for (const Ref<Card> card : board().cards().GetUpperCards()) {
             EXPECT_TRUE(card->m_opened && !card->m_cardWild) << card->Name() << " was left lying";

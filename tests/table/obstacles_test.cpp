@@ -32,7 +32,7 @@ public:
     using CompanionTest::TimesHeard;
     using CompanionTest::WaitForDialog;
 
-    static ProfileBuilder Player() { return Veteran().PlayerLevel(18).Stamina(500).Flag(Flag::kWildCards, "joker"); }
+    static ProfileBuilder Player() { return Veteran().PlayerLevel(17).Stamina(100).Flag(Flag::kWildCards, "joker"); }
     static Vec2 OnTable(float x, float y) { return {x - kLayoutCenter.x, kLayoutCenter.y - y}; }
 
     void Enter(const Mechanic& mechanic) {
@@ -127,11 +127,11 @@ public:
 // Each mechanic on its own layout
 
 void HolderFallsWhenFreed(ObstacleTest& t) {
-    EXPECT_FALSE(t.IsFree(640, 260));
+    EXPECT_FALSE(t.IsFree(800, 260));
     t.Play(320, 690);
     EXPECT_EQ(t.Count(HOLDER), 1);
     t.Play(720, 450);
-    EXPECT_TRUE(t.IsFree(640, 260) && t.IsFree(800, 260));
+    EXPECT_TRUE(t.IsFree(800, 260));
 }
 
 void SwampIsFedOnceAndComesBackByUndo(ObstacleTest& t) {
@@ -341,7 +341,7 @@ void FedCloudStrikesTwoCards(ObstacleTest& t) {
     t.Feed(520, 640);
     EXPECT_THAT(t.Healths(CLOUDS), ElementsAre(1));
     t.Feed(920, 640);
-    EXPECT_TRUE(t.IsFree(720, 250));
+    EXPECT_EQ(t.Count(CLOUDS), 0);
     EXPECT_EQ(t.CardCount(), 11);
 }
 

@@ -173,6 +173,7 @@ void Deck::OnDeckRunOut() {
 // Back onto the deck
 
 void Deck::UndoDraw(Ref<Card> card) {
+    m_board.locks().m_actionAb = false;
     card->m_fromUndo = true;
     ++m_clickCountOnDeckCardToForceCard;
     m_countFalseCard = std::max(0, m_countFalseCard - 1);

@@ -55,6 +55,12 @@ std::string_view NameForUndo(CardLockerType type) {
     }
 }
 
+/// Not while a card is on its way into the deck: it would be drawn, and still arrive.
+bool DeckCanRefillPile(GameBoard& board) {
+    return !board.deck().IsEmpty() && !board.combo().IsBanking() && !board.locks().m_onUndoAction &&
+           !board.topUps().HasRisingCards();
+}
+
 void UndoMoss(Ref<CardLocker> moss) {
     moss->m_health = kMossWithCushion;
     moss->m_formerMoss = false;
@@ -64,9 +70,8 @@ void UndoMoss(Ref<CardLocker> moss) {
 }  // namespace
 
 bool Feeding::CanFeed(Ref<CardLocker> locker) const {
-    const Deck& deck = m_board.deck();
-    const bool pileStaysFilled = m_board.pile().Names().size() > 1 || (!deck.IsEmpty() && !m_board.combo().IsBanking());
-    const bool openCardHasSettled = !deck.IsCardTurning() && !m_board.locks().m_wildCardFly;
+    const bool pileStaysFilled = m_board.pile().Names().size() > 1 || DeckCanRefillPile(m_board);
+    const bool openCardHasSettled = !m_board.deck().IsCardTurning() && !m_board.locks().m_wildCardFly;
     return pileStaysFilled && openCardHasSettled && m_board.pile().IsCardCanFlyToDeck(locker->LockedCard());
 }
 
