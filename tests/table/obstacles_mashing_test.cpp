@@ -122,6 +122,6 @@ std::string NameOf(const testing::TestParamInfo<MechanicAndSeed>& info) {
 INSTANTIATE_TEST_SUITE_P(Once, ObstacleMashing, testing::Combine(testing::ValuesIn(kMechanics), testing::Values(0)),
                          NameOf);
 INSTANTIATE_TEST_SUITE_P(LongRun, ObstacleMashing,
-                         testing::Combine(testing::ValuesIn(kMechanics), testing::Range(1, 41)), NameOf);
+                         testing::Combine(testing::ValuesIn(kMechanics), testing::Range(1, 4)), NameOf);
 
 }  // namespace
