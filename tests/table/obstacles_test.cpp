@@ -27,6 +27,7 @@ using enum CardLockerType;
 class ObstacleTest : public CompanionTest {
 public:
     using CompanionTest::board;
+    using CompanionTest::game;
     using CompanionTest::OpenDialogNames;
     using CompanionTest::ShownCard;
     using CompanionTest::TimesHeard;
@@ -220,6 +221,7 @@ void PlayerChoosesTheSaltColumn(ObstacleTest& t) {
     t.TapFitting(x, 315);
     t.TapAt(220, 315);  // too soon
     t.WaitForDialog("SaltInfoDialog");
+    EXPECT_GT(t.game().Find("label_info")->Position().y, 450) << "the note keeps clear of the cards";
     t.TapAt(620, 600);  // on nothing
     EXPECT_EQ(t.board().GetState(), GameState::SALT_SCOOP);
 

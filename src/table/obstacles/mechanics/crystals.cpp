@@ -50,5 +50,7 @@ void MakeCrystallHammerAction(Ref<CardLocker> hammer) {
         const Ref<Node> spark = Instantiate(LockerTemplatePath("crystal_hammer_lightning"), hammer->node());
         spark->SetLocalPosition(kHammerHead);
         spark->SetAngle(HeadingTo(spark->Position(), crystal->Position()) - hammer->node()->Angle());
+        const float reach = engine::Distance(spark->Position(), crystal->Position());
+        spark->SetScale({1, reach / (spark->Size().y * spark->WorldScale().y)});
     }
 }
