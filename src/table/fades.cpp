@@ -22,3 +22,11 @@ void FadeThrough(Ref<Node> node, float seconds, Tween::Call change) {
         Tween::Alpha(node, 1, seconds);
     });
 }
+
+Tween FadeAway(Ref<Node> node, float seconds) {
+    return Tween::Alpha(node, 0, seconds).OnComplete([node] { node->Destroy(); });
+}
+
+void DestroyLater(Ref<Node> node, float seconds) {
+    Tween::Delayed(node, seconds, [node] { node->Destroy(); });
+}

@@ -11,3 +11,7 @@ void FadeOut(Ref<Node> node, float seconds);
 
 /// Fades the node out, changes it while it can't be seen, and fades it back in; `seconds` each way.
 void FadeThrough(Ref<Node> node, float seconds, Tween::Call change);
+
+/// Fades the node out and then destroys it.
+Tween FadeAway(Ref<Node> node, float seconds);
+void DestroyLater(Ref<Node> node, float seconds);

@@ -169,11 +169,12 @@ TEST_F(Playing, UndoClosesNoOtherCardInPlaceOfOneThatIsGone) {
 
 TEST_F(Playing, UndoingADrawBringsBackTheRunWhetherItWasBankedOrDropped) {
     const std::vector<std::string> run = {"8_hearts", "9_hearts", "10_hearts", "jack_hearts", "queen_hearts"};
-    for (const auto& [length, banked] : {std::pair{3, 0}, {5, 5}}) {
-        SCOPED_TRACE(length);
+    for (const auto& [length, banked, deck] : {std::tuple{3, 0, 15}, {5, 5, 15}, {5, 5, 1}}) {
+        SCOPED_TRACE(Format("a run of {0}, a deck of {1}", length, deck));
         std::vector<std::string> names = run;
         names.push_back("4_clubs");
         Deal(Apart(names));
+        DrawUntil(deck);
         SetOpenCard("7_clubs");
         PlayCards({run.begin(), run.begin() + length});
         SetNextCard("2_clubs");
@@ -187,7 +188,7 @@ TEST_F(Playing, UndoingADrawBringsBackTheRunWhetherItWasBankedOrDropped) {
         EXPECT_EQ(board().stars().EarnedCount(), stars);
         EXPECT_EQ(Label("combo_count_label"), ToString(length));
         EXPECT_EQ(bool(game().Find("end_combo_button")), banked > 0);
-        EXPECT_EQ(board().deck().Count(), 15);
+        EXPECT_EQ(board().deck().Count(), deck);
         Draw();
         EXPECT_EQ(ShownCard(), "2_clubs");
     }

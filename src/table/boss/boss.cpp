@@ -5,6 +5,7 @@
 #include "map/golem/golem_info.h"
 #include "map/golem/win_competitions_dialog.h"
 #include "story/tutorial_dialog.h"
+#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/level_opening.h"
 #include "table/play/deck.h"
@@ -119,7 +120,7 @@ void Boss::CreatFireBall(int comboCount) {
     ball->SetPosition(start);
     animator->SetTrigger("unlock");
     Tween::Move(ball, CommonFunctions::CalcBezierPath(start, chest, kFireBallBend, 1), seconds).Ease(Ease::InSine);
-    Tween::Delayed(ball, seconds + kEmberSeconds, [ball] { ball->Destroy(); });
+    DestroyLater(ball, seconds + kEmberSeconds);
     m_board.Later(seconds, [this] { MakeDamageToGolem(); });
 }
 

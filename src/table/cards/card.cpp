@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "table/cards/card_names.h"
 #include "table/game_board.h"
+#include "table/obstacles/card_locker.h"
 #include "table/obstacles/obstacles.h"
 
 #include <algorithm>
@@ -221,7 +222,13 @@ void Card::StartSkipMoveAction() {
         m_image->node()->SetAngle(startAngle + kWiggleAngle * Swing(steps));
         m_shadowImage->node()->SetAngle(m_image->node()->Angle());
     };
-    m_wiggle = Tween::Value(this, 0, 3, 3 * kWiggleStep, tilt).OnComplete([this] { m_anim->SetEnabled(true); });
+    m_wiggle = Tween::Value(this, 0, 3, 3 * kWiggleStep, tilt).OnComplete([this] {
+        m_anim->SetEnabled(true);
+        if (m_cardLocker && m_cardLocker->Type() != CardLockerType::MOSS) {
+            m_cardLocker->Root()->SetAngle(m_image->node()->Angle());
+            m_needInheritPosToLocker = false;
+        }
+    });
 }
 
 void Card::StopMoving() {

@@ -8,6 +8,7 @@
 #include "table/companions/abilities/beduin.h"
 #include "table/companions/companion_button.h"
 #include "table/companions/newcomer_show.h"
+#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/obstacles/obstacles.h"
 #include "table/play/hints.h"
@@ -227,7 +228,7 @@ void Companions::CreateParticlesActionAb(NameAb name) {
         .Ease(Ease::InCubic)
         .OnComplete([this, particle, name] {
             CommonFunctions::StopAllParticleSystems(particle, 0, false);
-            Tween::Delayed(particle, kStaminaAfterglow, [particle] { particle->Destroy(); });
+            DestroyLater(particle, kStaminaAfterglow);
             m_board.locks().m_staminaMoveToAb = false;
             CreateAbObject(name);
         });
@@ -262,7 +263,7 @@ void Companions::PlayAbilityClip(Ref<Node> abilityObject) {
     const Ref<Animator> animator = abilityObject->Get<Animator>();
     animator->SetTrigger("action");
     const float length = CommonFunctions::GetAnimLength(animator, "action");
-    Tween::Delayed(abilityObject, 2 * length, [abilityObject] { abilityObject->Destroy(); });
+    DestroyLater(abilityObject, 2 * length);
 }
 
 void Companions::StartAbilitiAction(NameAb name) {

@@ -1,4 +1,5 @@
 #include "engine/prelude.h"
+#include "table/fades.h"
 
 /// Leaves a fading ghost of its node behind in each frame, for a while after it appears.
 class ObjectTrail final : public Component {
@@ -24,7 +25,7 @@ class ObjectTrail final : public Component {
         }
         ghost->SetSiblingIndex(node()->SiblingIndex());
         ghost->SetAlpha(node()->Alpha() * m_startAlphaProcent);
-        Tween::Alpha(ghost, 0, m_timeToFullHide).OnComplete([ghost] { ghost->Destroy(); });
+        FadeAway(ghost, m_timeToFullHide);
     }
 
     float m_workTimeLeft = 2.2f;

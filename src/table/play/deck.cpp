@@ -199,4 +199,8 @@ void Deck::SettleInDeck(Ref<Card> returningCard) {
     returningCard->node()->Destroy();
     InitNextDeckCard();
     row.MakeTransparentLastCard();
+    // After the deck's last card, the restored combo had no card to put its button on.
+    if (m_board.combo().IsLongEnough()) {
+        m_board.combo().ShowComboBtn();
+    }
 }

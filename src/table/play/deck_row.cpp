@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "table/cards/card.h"
 #include "table/cards/level_layout.h"
+#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/play/deck.h"
 
@@ -145,6 +146,6 @@ void DeckRow::MakeTransparentLastCard() {
 void DeckRow::DestroyCardHelper() {
     if (const Ref<Node> preview = std::exchange(m_cardHelper, {})) {
         Tween::CancelAllOf(preview);
-        Tween::Alpha(preview, 0, 0.2f).OnComplete([preview] { preview->Destroy(); });
+        FadeAway(preview, 0.2f);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "table/cards/table_cards.h"
+#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/tutorials/tutorial_checks.h"
 
@@ -47,7 +48,7 @@ void EnergyBottles::EnergyBottleMoveToMana() {
     }
     const Vec2 target = m_board.topBar().m_buyManaButton->node()->Position();
     Tween::Move(bottle, target, 1).Ease(Ease::InOutCubic).OnComplete([this, bottle] {
-        Tween::Alpha(bottle, 0, 0.5f).OnComplete([bottle] { bottle->Destroy(); });
+        FadeAway(bottle, 0.5f);
         m_board.topBar().UpdateStaminaVisual(kBottleStamina, true, true);
     });
 }

@@ -1,6 +1,7 @@
 #include "table/play/hints.h"
 
 #include "core/core.h"
+#include "table/any_of.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr float kNextHintDelay = 5;
-
-Ref<Card> AnyOf(const std::vector<Ref<Card>>& cards) {
-    return cards.empty() ? Ref<Card>() : cards[Globals.gRand.Next(static_cast<int>(cards.size()))];
-}
 
 }  // namespace
 
@@ -89,7 +86,7 @@ bool Hints::CheckAvailableMoves(bool onlyCheck) {
 }
 
 Ref<Card> Hints::GetUpperCardForComboBonus() const {
-    return AnyOf(m_board.cards().GetUpperCards({.needSkipOnFly = true, .needSkipOnOpen = true}));
+    return AnyOf(m_board.cards().GetUpperCards({.needSkipOnFly = true, .needSkipOnOpen = true}), Globals.gRand);
 }
 
 bool Hints::IsCardAvailableForJokerBooster(Ref<Card> card, int deep) const {
@@ -104,5 +101,5 @@ bool Hints::IsCardAvailableForJokerBooster(Ref<Card> card, int deep) const {
 Ref<Card> Hints::GetRandomFreeCard() const {
     std::vector<Ref<Card>> free = m_board.cards().AllCards();
     std::erase_if(free, [](Ref<Card> card) { return Obstacles::IsCardLockByCardLocker(card); });
-    return AnyOf(free);
+    return AnyOf(free, Globals.gRand);
 }

@@ -4,6 +4,7 @@
 #include "economy/offers/starter_kit_button.h"
 #include "table/cards/card.h"
 #include "table/cards/card_flight.h"
+#include "table/cards/shots.h"
 #include "table/cards/table_cards.h"
 #include "table/companions/abilities/archer.h"
 #include "table/companions/companions.h"
@@ -164,10 +165,7 @@ void Play::TakeOffTable(Ref<Card> card) {
 }
 
 float Play::FlyToPile(Ref<Card> card) {
-    card->m_onFly = true;
-    card->Collider()->SetEnabled(false);
-    card->node()->SetParent(m_board.m_overCardsLayer);
-    card->SetLayer(kOverCardsLayer, card->GetRenderOrder());
+    LiftOffTable(m_board, card);
     // Without an order of their own, the cards in the air draw in the order they were played.
     card->EnableSortingOrder(false);
     m_board.pile().AddName(card->Name());

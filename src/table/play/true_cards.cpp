@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/expected_assertions.h"
+#include "table/any_of.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
 #include "table/cards/table_cards.h"
@@ -43,7 +44,7 @@ std::string TrueCards::GetTrueCardImageName(std::string_view cardName, Options o
         return CommonFunctions::GetRandomCardImgName();
     }
     if (cardName.empty()) {
-        cardName = candidates[Globals.gRand.Next(static_cast<int>(candidates.size()))]->Name();
+        cardName = AnyOf(candidates, Globals.gRand)->Name();
     }
     const std::string rank = RankAbove(cardName);
     if (!myassert(!rank.empty(), Format("\"{0}\" has no rank", cardName))) {
@@ -63,7 +64,7 @@ std::vector<Ref<Card>> TrueCards::Candidates(Options options) const {
 
 std::string TrueCards::WithUnusedSuit(std::string_view rank, const std::vector<Ref<Card>>& candidates) {
     while (true) {
-        std::string name = CardName(rank, kSuits[Globals.gRand.Next(static_cast<int>(kSuits.size()))]);
+        std::string name = CardName(rank, AnyOf(kSuits, Globals.gRand));
         m_tryForceCardNameCount = (m_tryForceCardNameCount + 1) % kMaxAttempts;
         if (m_tryForceCardNameCount == 0 ||
             std::ranges::none_of(candidates, [&](Ref<Card> card) { return card->Name() == name; })) {

@@ -78,7 +78,7 @@ void Combo::StartComboParticle() {
     PlaySound("start_combo");
     const Ref<Node> caption = m_board.Spawn("game/combo", m_board.m_blackBarsLayer);
     caption->SetScale(Globals.gNoneWideScaleCoeff);
-    Tween::Delayed(caption, kCaptionTime, [caption] { caption->Destroy(); });
+    DestroyLater(caption, kCaptionTime);
 }
 
 // The end of a run
@@ -122,7 +122,7 @@ void Combo::StartFlyComboParticles() {
         .Ease(Ease::InCubic)
         .OnComplete([this, comet] {
             CommonFunctions::StopAllParticleSystems(comet, 0, false);
-            Tween::Delayed(comet, 5, [comet] { comet->Destroy(); });
+            DestroyLater(comet, 5);
             m_board.stars().ShowBanked();
             EndBanking();
         });

@@ -7,6 +7,7 @@
 #include "table/cards/table_cards.h"
 #include "table/companions/abilities/archer.h"
 #include "table/companions/companions.h"
+#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/obstacles/obstacles.h"
 #include "table/play/deck.h"
@@ -111,7 +112,7 @@ void LevelEnd::SpawnLevelEndParticle(int cardsLeft) {
     banner->SetAlpha(0);
     Tween::Alpha(banner, 1, 0.4f);
     Tween::MoveLocalY(banner, 300, 2);
-    Tween::Alpha(banner, 0, 0.4f).Delay(1.5f).OnComplete([banner] { banner->Destroy(); });
+    FadeAway(banner, 0.4f).Delay(1.5f);
 }
 
 void LevelEnd::HideCardsAndLocker() {

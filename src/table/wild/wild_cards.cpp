@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "story/tutorial_dialog.h"
+#include "table/any_of.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
 #include "table/cards/table_cards.h"
@@ -65,7 +66,7 @@ Ref<Card> WildCards::GetRandomCardFromWild() const {
     std::erase_if(hosts, [](Ref<Card> card) {
         return card->m_cardLocker || card->m_cardWild || card->m_upperCard || card->Type() != CardTypes::DEFAULT;
     });
-    return hosts.empty() ? Ref<Card>() : hosts[engine::EngineRandom().Next(static_cast<int>(hosts.size()))];
+    return AnyOf(hosts, engine::EngineRandom());
 }
 
 std::vector<Ref<Card>> WildCards::CheckNeedFlyWildCardToDeck() {

@@ -86,9 +86,10 @@ def star_panel():
         with sprite(f"table/star_fill_{name}", 36, 420, (0, 18, 0, 18)) as p:
             p.flat(inset(p, 0, 18), p.linear([lighter(colour, 0.45), colour, darker(colour, 0.25)], (0, 0), (1, 0)))
             p.line("M11 16V404", WHITE, 5, 0.5)
-    for name, icon in (("star", gold_star), ("star_empty", empty_star)):
-        with sprite(f"table/{name}", 92, 92, centred=True) as p:
-            place(p, icon, 0, 0, 0.82)
+    # The gold rim sets an empty socket off from a dark backdrop.
+    with sprite("table/star_empty", 92, 92, centred=True) as p:
+        place(p, empty_star, 0, 0, 0.8)
+        wire(p, star(0, 2.4, 42, 22, 5, 5.5), 3.5)
 
 
 def plaques():

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
+#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/obstacles/locker_names.h"
 #include "table/obstacles/locker_queries.h"
@@ -124,5 +125,5 @@ void AddWindEffect(GameBoard& board) {
     const Ref<Node> gale = board.Spawn(LockerTemplatePath("wind_particle"), board.m_dialogLayer);
     const Ref<Animator> anim = gale->Get<Animator>();
     anim->SetTrigger("show");
-    Tween::Delayed(gale, CommonFunctions::GetAnimLength(anim, "wind_particle_show"), [gale] { gale->Destroy(); });
+    DestroyLater(gale, CommonFunctions::GetAnimLength(anim, "wind_particle_show"));
 }

@@ -4,6 +4,7 @@
 #include "table/cards/card.h"
 #include "table/cards/shots.h"
 #include "table/cards/table_cards.h"
+#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/obstacles/mechanics/common.h"
 #include "table/obstacles/obstacles.h"
@@ -63,7 +64,7 @@ void Flash(Ref<CardLocker> ball, Ref<Card> target) {
     const Vec2 fullScale = bolt->Scale();
     bolt->SetScale(0);
     Tween::Scale(bolt, fullScale, kLeapTime).Ease(Ease::InCubic);
-    Tween::Delayed(bolt, 2 * kLeapTime, [bolt] { bolt->Destroy(); });
+    DestroyLater(bolt, 2 * kLeapTime);
 }
 
 void Strike(GameBoard& board, Ref<Card> target) {

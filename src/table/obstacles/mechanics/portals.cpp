@@ -4,6 +4,7 @@
 #include "table/cards/card.h"
 #include "table/cards/shots.h"
 #include "table/cards/table_cards.h"
+#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/obstacles/locker_queries.h"
 #include "table/obstacles/mechanics/common.h"
@@ -41,7 +42,7 @@ std::vector<Ref<Card>> GetNearCards(Vec2 position, std::vector<Ref<Card>> cards,
 void Sink(Ref<Node> card) {
     Tween::Scale(card, card->Scale() * 0.7f, 2);
     Tween::Rotate(card, 180, 1);
-    Tween::Alpha(card, 0, 1).OnComplete([card] { card->Destroy(); });
+    FadeAway(card, 1);
 }
 
 void MoveCardsToPortal(GameBoard& board, const std::vector<Ref<Card>>& cards, Vec2 endPosition) {

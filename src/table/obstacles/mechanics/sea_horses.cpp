@@ -1,6 +1,7 @@
 #include "table/obstacles/mechanics/sea_horses.h"
 
 #include "story/tutorial_dialog.h"
+#include "table/any_of.h"
 #include "table/game_board.h"
 #include "table/obstacles/mechanics/common.h"
 #include "table/obstacles/obstacles.h"
@@ -36,7 +37,7 @@ void LeaveRandomHive(GameBoard& board) {
     if (hives.empty()) {
         return;
     }
-    const Ref<CardLocker> mainLocker = hives[engine::EngineRandom().Next(static_cast<int>(hives.size()))];
+    const Ref<CardLocker> mainLocker = AnyOf(hives, engine::EngineRandom());
     for (std::size_t left = obstacles.GetLockersByType(SCROLL_CLOSED_CARD).size(); left > 0; --left) {
         CreateSeaHorses(mainLocker);
     }

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "table/cards/card.h"
+#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/obstacles/locker_queries.h"
 #include "table/obstacles/mechanics/common.h"
@@ -135,7 +136,7 @@ std::string ShowWithPointer(Ref<CardLocker> scoop) {
     const Ref<Node> pointer = Instantiate("game/find_object", scoop->node());
     pointer->SetAsFirstSibling();
     const float length = CommonFunctions::GetAnimLength(pointer->Get<Animator>(), "find_object");
-    Tween::Delayed(pointer, length + 1, [pointer] { pointer->Destroy(); });
+    DestroyLater(pointer, length + 1);
     return "show";
 }
 
