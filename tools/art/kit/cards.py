@@ -81,8 +81,8 @@ def wild_face(p, rank):
         for turn, length in ((-52, 46), (-16, 52), (24, 46)):
             leaf(p, 8, 146, length, turn, AMETHYST)
     place(p, gold_star, 70, 136, 0.8)
-    rank_path = letters(index_of(rank), 9, 78, 54, max_width=34 if rank == "10" else 38, align=0)
-    p.line(rank_path, CREAM, 9)
+    rank_path = letters(index_of(rank), 6, 78, 52, max_width=30, align=0)
+    p.line(rank_path, CREAM, 7)
     p.solid(rank_path, "#63289E", 1.6, 2, 0.3)
     twinkle(p, 104, 52, 15)
     twinkle(p, 82, 30, 7)
