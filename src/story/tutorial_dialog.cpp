@@ -148,7 +148,7 @@ void TutorialDialog::SetArrowToIndicatedObj(const TutorialInfo& step) {
     }
     for (const Ref<Node>& arrow : ArrowObjects()) {
         const Vec2 offset = ArrowOffset(step.m_indicatedObj, arrow->Size(), arrow == ArrowObjects().front());
-        arrow->SetPosition(arrow->Position() + offset);
+        arrow->SetPosition(arrow->Position() + offset * Globals.gNoneWideScaleCoeff);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "table/tutorials/indicated_objects.h"
 
+#include "core/globals.h"
 #include "economy/offers/starter_kit_button.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
@@ -23,12 +24,12 @@ namespace {
 
 constexpr Vec2 kUpperLeft{-0.5f, 0.5f};
 
-/// `shares` count in the object's width and height.
+/// For a part of the interface, which shrinks on a narrow screen. `shares` count in its width and height.
 std::vector<Vec2> Beside(Ref<Node> obj, Vec2 shares, Vec2 offset = {}) {
     if (!obj) {
         return {};
     }
-    return {obj->Position() + obj->Size() * shares + offset};
+    return {obj->Position() + (obj->Size() * shares + offset) * Globals.gNoneWideScaleCoeff};
 }
 
 std::vector<Ref<Node>> ObjectsOf(const GameBoard& board, const ObstaclePlace& place) {
@@ -55,7 +56,8 @@ std::vector<Vec2> BesideFirstMoves(const GameBoard& board) {
     std::vector<Vec2> places;
     for (const Ref<Card>& card : board.cards().GetUpperCards()) {
         if (card->Name() == "6_clubs" || card->Name() == "8_hearts") {
-            places.push_back(Beside(card->node(), {card->Name() == "6_clubs" ? 0.5f : -0.5f, -0.5f}).front());
+            const Vec2 corner{card->Name() == "6_clubs" ? 0.5f : -0.5f, -0.5f};
+            places.push_back(card->node()->Position() + card->node()->Size() * corner);
         }
     }
     return places;
