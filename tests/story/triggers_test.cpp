@@ -1,5 +1,5 @@
 // Each script comes at its moment, can be followed to its end, and leaves the level playable. Those of the very first
-// level and those that introduce an obstacle have files of their own.
+// level, of the obstacles and of the boss fights are tested with those.
 
 #include "harness/levels.h"
 #include "harness/reader.h"
@@ -79,11 +79,12 @@ public:
         PlayCards({"8_spades"});
     }
     void FindABottle() {
-        Deal(Apart({"8_spades", "king_clubs"}), Player().Stamina(5));
+        Deal({{"8_spades", {0, -120}}, {"king_clubs", {300, 0}}}, Player().Stamina(5));
         Globals.gFindResProbByLevelUp[0] = {};
         Globals.gFindResProbByLevelUp[0].AddValue("energy_bottle", 1);
         SetOpenCard("7_clubs");
         PlayCards({"8_spades"});
+        EXPECT_FALSE(NoteBounds().Overlaps(game().Find("energy_bottle")->WorldBounds()));
     }
 
     // Outcomes

@@ -6,6 +6,7 @@
 #include "table/companions/companions.h"
 #include "table/game_board.h"
 #include "table/play/deck.h"
+#include "table/play/energy_bottles.h"
 #include "table/play/open_pile.h"
 #include "table/tutorials/indicated_objects.h"
 #include "table/tutorials/obstacle_lessons.h"
@@ -82,7 +83,9 @@ bool CheckNeedEnergyBottleTutor(const GameBoard& board) {
     const Ref<TutorialDialog> tutorial = StartTutorialOnce("energy_bottle", "energy_bottle_tutor");
     const std::vector<Vec2> places = GetIndicatedObjPosForTutor(board, "energy_bottle");
     if (tutorial && !places.empty()) {
-        tutorial->m_createPosition = {0, places.front().y > 0 ? -kClearOfBottle : kClearOfBottle};
+        // The arrow stands above the bottle, which may itself lie low enough for the note to hide it.
+        const float below = std::min(board.bottles().EnergyBottle()->Position().y, 0.0f) - kClearOfBottle;
+        tutorial->m_createPosition = {0, places.front().y > 0 ? below : kClearOfBottle};
     }
     return bool(tutorial);
 }
