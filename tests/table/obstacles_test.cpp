@@ -491,11 +491,13 @@ TEST_F(ObstacleTest, SnailsFreedTogetherNeverGoToALizardThatHasHadEnough) {
                {"lizzard", {600, 300}},
                {"lizzard_bug", {950, 300}},
                {"lizzard_bug", {1090, 300}},
-               {"4_clubs", {1020, 340}}});
+               {"4_clubs", {1020, 340}},
+               {"5_clubs", {1020, 650}}});
     TapFitting(1020, 340);
     WaitForDialog("SaltInfoDialog");
     TapAt(300, 300);
-    Rest();
+    ASSERT_TRUE(game().WaitUntil([this] { return OpenDialogNames().empty(); }));
+    Play(1020, 650);  // starts the second snail while the first is still on its way
     EXPECT_TRUE(IsFree(300, 250) && IsFree(600, 250));
     EXPECT_FALSE(board().IsBusy());
     EXPECT_THAT(OpenDialogNames(), IsEmpty());
@@ -574,16 +576,23 @@ TEST_F(ObstacleTest, FeedingIsRefusedWhileTheOpenCardCannotBeSpared) {
     EXPECT_EQ(Count(SWAMP), 1);
 }
 
-TEST_F(ObstacleTest, CloudsThatSetEachOtherOffStrikeNoCardTwice) {
-    Enter(122, {{"clouds", {300, 300}},
-                {"2_clubs", {300, 340}},
-                {"clouds", {600, 300}},
-                {"3_clubs", {600, 340}},
-                {"clouds", {900, 300}},
-                {"4_clubs", {900, 340}}});
-    TapFitting(300, 340);
-    WaitForDialog("WinDialog");
-    EXPECT_EQ(TimesHeard("bow_stuck_on_target", 60), 2);
+TEST_F(ObstacleTest, CloudsThatSetEachOtherOffWasteNoStrike) {
+    Layout layout = {{"clouds", {200, 300}}, {"2_clubs", {200, 340}}};
+    for (const float x : {600, 1000}) {
+        layout.insert(layout.end(), {{"random_card", {x - 75, 250}},
+                                     {"random_card", {x + 75, 250}},
+                                     {"clouds", {x, 300}},
+                                     {"random_card", {x, 340}}});
+    }
+    Enter(122, layout);
+    // They pick at random, so one deal could go well by luck.
+    for (int deal = 0; deal < 4; ++deal) {
+        TapFitting(200, 340);
+        EXPECT_EQ(CardCount(), 0);
+        board().RestartGameBoard();
+        WaitForPlay();
+        Rest();
+    }
 }
 
 TEST_F(ObstacleTest, ToolsWithoutATargetLeaveTheTable) {
