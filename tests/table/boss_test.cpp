@@ -211,6 +211,14 @@ TEST_F(BossTest, AnEmptyDeckLosesTheFightOnlyAfterItsLastComboHasLanded) {
     EXPECT_EQ(SavedAttribute("coins"), "10");
 }
 
+TEST_F(BossTest, AFightThatBorrowsAnIntroducingLevelsNumberIntroducesNothing) {
+    Fight(200, Hunter().WithoutFlag("last_tutor_turn"));
+    LoadLevel(game(), 164, 1);
+    WaitForPlay();
+    ASSERT_TRUE(board().level().m_isBossFight);
+    EXPECT_THAT(OpenDialogNames(), IsEmpty());
+}
+
 class BossLayoutTest : public BossTest, public testing::WithParamInterface<std::size_t> {};
 
 TEST_P(BossLayoutTest, AHastyPlayerFightsItToTheEnd) {

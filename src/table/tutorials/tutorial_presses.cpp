@@ -99,16 +99,20 @@ bool CheckClickTutrDlgLocker(const GameBoard& board, CardLockerType lockerType) 
     return false;
 }
 
-void PressButton(const GameBoard& board, std::string_view name) {
-    if (name == "add_wild_card_button") {
-        board.wildRow().OnAddWildCard();
-    } else if (name == "buy_cards_button") {
-        board.topUps().OnBuyCards();
-    } else if (name == "starter_kit") {
-        board.starterKit()->ShowStarterKitDialog(true);
-    } else {
-        board.companions().ShowAbCharacterAction(kCompanionButtons.at(name));
+bool CheckClickOnStarterKit(const GameBoard& board) {
+    if (!CheckCklickOnGameObj(board.starterKit()->node())) {
+        return false;
     }
+    board.starterKit()->ShowStarterKitDialog(true);
+    return true;
+}
+
+bool CheckClickOnAbButton(const GameBoard& board, NameAb companion) {
+    if (!CheckCklickOnGameObj(board.companions().ButtonOf(companion)->node())) {
+        return false;
+    }
+    board.companions().ShowAbCharacterAction(companion);
+    return true;
 }
 
 }  // namespace
@@ -150,10 +154,20 @@ bool ForwardTutorialPress(GameBoard& board, std::string_view name) {
     if (const auto kind = kPressedLockers.find(name); kind != kPressedLockers.end()) {
         return CheckClickTutrDlgLocker(board, kind->second);
     }
+    if (const auto companion = kCompanionButtons.find(name); companion != kCompanionButtons.end()) {
+        return CheckClickOnAbButton(board, companion->second);
+    }
+    if (name == "starter_kit") {
+        return CheckClickOnStarterKit(board);
+    }
     if (!CheckCklickOnGameObj(targets.front())) {
         return false;
     }
-    PressButton(board, name);
+    if (name == "buy_cards_button") {
+        board.topUps().OnBuyCards();
+    } else {
+        board.wildRow().OnAddWildCard();
+    }
     return true;
 }
 
