@@ -172,6 +172,21 @@ TEST_F(BossTest, AColumnIsNotDealtOverACardThatWasTakenBack) {
     EXPECT_THAT(TableNames(), ElementsAre("2_hearts"));
 }
 
+TEST_F(BossTest, AColumnComesBackAfterItsLastCardHasLeftForTheWildRow) {
+    Fight(200, Hunter(), {{"9_clubs_closed", {0, 40}}, {"2_hearts", {0, 0}}});
+    const Ref<Card> wild = CardNamed("9_clubs");
+    wild->SetName("9_wild");
+    wild->SetOpened(true);
+    wild->m_cardWild = true;
+
+    PlayCards({"2_hearts"});
+    game().Wait(2);
+    EXPECT_THAT(RowNames(), testing::Contains("9_wild"));
+    EXPECT_EQ(board().cards().Count(), 2);
+    EXPECT_EQ(board().cards().GetUpperCards().size(), 1u);
+    EXPECT_EQ(board().GetState(), GameState::PLAY);
+}
+
 TEST_F(BossTest, AGolemBeatenLatePaysOnceAndItsDialogLeadsOnlyToTheMap) {
     Fight(200);
     PlayCards(Run(2, 11));

@@ -171,6 +171,10 @@ void SelectGolemLevelDialog::SetCountStarsUnlock() {
     }
 }
 
+void SelectGolemLevelDialog::ChangeLabelContStarsUnlock() {
+    m_needUnlockStars->SetText(ToString(engine::ParseInt(m_needUnlockStars->GetText()).value_or(1) - 1));
+}
+
 void SelectGolemLevelDialog::OpenLock() {
     m_golemLock = false;
     m_lock->SetTrigger("unlock");

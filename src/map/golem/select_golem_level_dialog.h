@@ -20,6 +20,8 @@ public:
     void UpdateDialog() override;
     /// Takes a fresh copy of a new star from a level's icon, and flies it to the lock while that is shut.
     void StartFlyStarGolem(Ref<Node> star);
+    /// Lowers the number on the lock by one, until the next star that lands has it counted anew.
+    void ChangeLabelContStarsUnlock();
     void CloseDialog();
 
 private:

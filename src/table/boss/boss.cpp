@@ -110,7 +110,7 @@ void Boss::ShowGolem() {
 void Boss::CreatFireBall(int comboCount) {
     m_board.locks().m_flyingFireBall = true;
     m_curentHealsGolem -= kDamagePerCard * comboCount;
-    PlaySound(m_kind->damageSound);
+    PlaySoundDamageGolem();
 
     const Ref<Node> ball = m_board.Spawn("effects/fire_ball", m_board.m_overCardsLayer);
     const Ref<Animator> animator = ball->Get<Animator>();
@@ -122,6 +122,10 @@ void Boss::CreatFireBall(int comboCount) {
     Tween::Move(ball, CommonFunctions::CalcBezierPath(start, chest, kFireBallBend, 1), seconds).Ease(Ease::InSine);
     DestroyLater(ball, seconds + kEmberSeconds);
     m_board.Later(seconds, [this] { MakeDamageToGolem(); });
+}
+
+void Boss::PlaySoundDamageGolem() const {
+    PlaySound(m_kind->damageSound);
 }
 
 void Boss::MakeDamageToGolem() {

@@ -44,6 +44,7 @@ private:
     void ShowHealsPanel(float delay);
     void ShowShare(Ref<ProgressBar> bar, int health) const;
 
+    void PlaySoundDamageGolem() const;
     void MakeDamageToGolem();
     void CheckNeedDestroyGolem();
     void WinGolem();
