@@ -4,12 +4,15 @@
 #include "core/app/timed_feature.h"
 #include "core/audio/music_manager.h"
 #include "core/core.h"
+#include "economy/adverts/advertising_controler.h"
 #include "economy/offers/x_coins.h"
-#include "economy/offers/x_coins_icon.h"
+#include "economy/roulette/roulette.h"
+#include "map/adventure/adventure.h"
+#include "map/adventure/adventure_dialog.h"
 #include "map/chapters/chapters.h"
 #include "map/chapters/map_avatar.h"
+#include "map/feature_icon.h"
 #include "map/golem/golem.h"
-#include "map/golem/golem_icon.h"
 #include "map/golem/select_golem_level_dialog.h"
 #include "map/invitations.h"
 #include "map/land/map_dragging.h"
@@ -46,8 +49,13 @@ Ref<MapBoard> MapBoard::Current() {
     return CurrentBoard().As<MapBoard>();
 }
 
+AdvertisingControler& MapBoard::adverts() const {
+    return *m_advertisingManager;
+}
+
 void MapBoard::Load(const Properties& properties) {
     BaseBoard::Load(properties);
+    properties.Read("adverts", m_advertisingManager);
     properties.Read("back-container", m_backContainer);
     properties.Read("icon-panel", m_iconPanel);
     properties.Read("over-dialog-layer", m_overDialogLayer);
@@ -67,12 +75,15 @@ void MapBoard::Start() {
     BecomeCurrent();
 
     Globals.gVeiwAdCountIdx = 0;
+    App().m_adventure->m_adventureLevelStarted = false;
     App().m_golem->m_golemHandStarted = false;
     App().m_golem->m_golemBossStarted = false;
     Invitations::CheckNeedShowMoreGamesDialog(*this);
     Invitations::CheckNeedShowRateDialog(*this);
-    CheckNeedCreateGolemIcon(*this);
+    CheckNeedCreateGolemIcon();
     CheckNeedCreateXCoins();
+    CheckNeedCreateRouletteIcon();
+    CheckNeedCreateAdventureIcon();
     CheckNeedWarnDebugVersion();
     m_TestVersionTextObj->SetActive(Globals.gNeedEditorButtonsAndTestAd);
 }
@@ -82,11 +93,14 @@ void MapBoard::TakeOverLastLevel() {
     if (!played) {
         return;
     }
+    // Stars that the table already counted for a level-up don't fly again.
+    const int starsToFly = played->m_newStarsCount - played->m_countAddedStars;
     if (Golem& golem = *App().m_golem; golem.m_golemHandStarted || golem.m_golemBossStarted) {
         golem.m_lastPlayedLevelGolemNewStar = played->m_newStarsCount;
+    } else if (App().m_adventure->m_adventureLevelStarted) {
+        App().m_adventure->m_lastPlayedLevelAdventureNewStar = starsToFly;
     } else if (IsOrdinaryLevel(*played)) {
-        // Stars that the table already counted for a level-up don't fly again.
-        Globals.gLastPlayedLevelNewStar = played->m_newStarsCount - played->m_countAddedStars;
+        Globals.gLastPlayedLevelNewStar = starsToFly;
     }
     played->m_prevStarsCount += played->m_countAddedStars;
 }
@@ -156,7 +170,11 @@ void MapBoard::CheckNeedShowDialogs() {
 }
 
 void MapBoard::StartSelectLevelDialog(int turnId, bool needFullShow, float delay, bool fromGolemIcon,
-                                      bool /*fromAdventureIcon*/) {
+                                      bool fromAdventureIcon) {
+    if (fromAdventureIcon && App().m_adventure->HasRecord()) {
+        AdventureDialog::Open(*this);
+        return;
+    }
     if (App().dialogs().GetDialogsCount({DialogTypes::NOT_ENOUGHT_STARS_DIALOG}) > 0) {
         return;
     }
@@ -170,6 +188,11 @@ void MapBoard::StartSelectLevelDialog(int turnId, bool needFullShow, float delay
 
 bool MapBoard::IsNeedOpenNullStarsDialogInfo() {
     return std::exchange(m_needOpenNullStarsInfo, false);
+}
+
+bool MapBoard::TakesTapsIn(Ref<Dialog> dialog) const {
+    return !m_sceneLoading && App().dialogs().GetDialogsCount() <= 1 && App().fade().Alpha() <= 0 &&
+           !dialog->m_needRemove;
 }
 
 bool MapBoard::TryStartLevel(Ref<Dialog> dialog) {
@@ -193,22 +216,44 @@ void MapBoard::StartDecHeart() {
     topBar().ChangeHeartsCountLabel(true);
 }
 
+void MapBoard::CheckNeedCreateGolemIcon() {
+    Golem& golem = *App().m_golem;
+    golem.TryInitGolemInfo();
+    if (golem.HasRecord()) {
+        CreateFeatureIcon(golem, Format("map/golemIcons/{0}Icon", golem.Info()->m_boss), 1);
+    }
+}
+
 void MapBoard::CheckNeedCreateXCoins() {
     XCoins& offer = *App().m_xCoins;
     if (offer.CheckNeedInitInfo()) {
         offer.TryInitXCoinsInfo();
-        CreateFeatureIcon(offer, "map/x2Coins", Globals.gNoneWideScaleCoeff,
-                          [](Ref<Node> icon) { icon->Get<XCoinsIcon>()->Init(); });
+        CreateFeatureIcon(offer, "map/x2Coins", Globals.gNoneWideScaleCoeff);
     }
 }
 
-void MapBoard::CreateFeatureIcon(TimedFeature& feature, std::string_view templatePath, float scale,
-                                 std::function<void(Ref<Node>)> onShown) {
+void MapBoard::CheckNeedCreateRouletteIcon() {
+    Roulette& roulette = *App().m_roulette;
+    roulette.TryInitRouletteInfo();
+    if (roulette.HasRecord()) {
+        CreateFeatureIcon(roulette, "map/rouletteIcon", Globals.gNoneWideScaleCoeff);
+    }
+}
+
+void MapBoard::CheckNeedCreateAdventureIcon() {
+    Adventure& adventure = *App().m_adventure;
+    adventure.TryInitAdventureInfo();
+    if (adventure.HasRecord() && adventure.CheckNeedInitInfo()) {
+        CreateFeatureIcon(adventure, "map/adventureIcon", Globals.gNoneWideScaleCoeff);
+    }
+}
+
+void MapBoard::CreateFeatureIcon(TimedFeature& feature, std::string_view templatePath, float scale) {
     const Ref<Node> icon = Instantiate(templatePath, m_iconPanel);
     icon->SetScale(icon->Scale() * scale);
     icon->SetAlpha(0);
     feature.m_icon = icon;
-    Tween::Alpha(icon, 1, kIconFadeSeconds).OnComplete([icon, onShown = std::move(onShown)] { onShown(icon); });
+    Tween::Alpha(icon, 1, kIconFadeSeconds).OnComplete([icon] { icon->Get<FeatureIcon>()->Init(); });
 }
 
 void MapBoard::DisableClickOnTurnIcons() {

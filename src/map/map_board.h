@@ -3,10 +3,10 @@
 #include "core/board/base_board.h"
 #include "core/common/resource_functions.h"
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
+class AdvertisingControler;
 class Chapters;
 class MapAvatar;
 class MapDragging;
@@ -33,6 +33,7 @@ public:
     MapDragging& dragging() const { return *m_dragging; }
     MapAvatar& avatar() const { return *m_avatar; }
     StarFlights& starFlights() const { return *m_starFlights; }
+    AdvertisingControler& adverts() const;
 
     /// Opens nothing while another dialog is open.
     void StartSelectLevelDialog(int turnId, bool needFullShow, float delay, bool fromGolemIcon,
@@ -42,14 +43,16 @@ public:
     /// Whether the player came back from a level that has no stars yet. Asking forgets it.
     bool IsNeedOpenNullStarsDialogInfo();
 
+    /// Whether a level can be chosen in that dialog: it is alone and staying, and the scene isn't changing.
+    bool TakesTapsIn(Ref<Dialog> dialog) const;
     /// Takes a heart and leaves for the table. Without hearts it gives false, and `dialog`, where the player chose the
     /// level, makes way for the hearts store.
     bool TryStartLevel(Ref<Dialog> dialog);
     void StartDecHeart();
 
-    /// Fades a timed feature's icon in at the place that its template gives, and then calls `onShown` with it.
-    void CreateFeatureIcon(TimedFeature& feature, std::string_view templatePath, float scale,
-                           std::function<void(Ref<Node>)> onShown);
+    /// These start the event if one is due, and put the icon of the running one on the map.
+    void CheckNeedCreateGolemIcon();
+    void CheckNeedCreateAdventureIcon();
 
     void DisableClickOnTurnIcons() override;
     void EnableClickOnTurnIcons() override;
@@ -69,6 +72,9 @@ private:
     void CheckNeedOpenSelectHandDialog();
     void CheckNeedShowDialogs();
     void CheckNeedCreateXCoins();
+    void CheckNeedCreateRouletteIcon();
+    /// Fades a timed feature's icon in, at the place that its template gives.
+    void CreateFeatureIcon(TimedFeature& feature, std::string_view templatePath, float scale);
 
     std::unique_ptr<Chapters> m_chapters;
     std::unique_ptr<MapLand> m_land;
@@ -76,6 +82,7 @@ private:
     std::unique_ptr<MapAvatar> m_avatar;
     std::unique_ptr<StarFlights> m_starFlights;
 
+    Ref<AdvertisingControler> m_advertisingManager;
     Ref<Node> m_backContainer;
     Ref<Node> m_iconPanel;
     Ref<Node> m_TestVersionTextObj;

@@ -3,6 +3,7 @@
 #include "core/analytics_bridge.h"
 #include "core/core.h"
 #include "economy/offers/starter_kit_button.h"
+#include "map/adventure/adventure.h"
 #include "map/golem/golem.h"
 #include "table/boss/boss.h"
 #include "table/boss/boss_columns.h"
@@ -133,6 +134,7 @@ void GameBoard::ChooseLevel() {
     m_level.m_turnId = Globals.gClickedTurnId;
     m_level.m_handId = Globals.gClickedHandId;
     m_level.m_isGolemHand = App().m_golem->m_golemHandStarted;
+    m_level.m_isAdventure = App().m_adventure->m_adventureLevelStarted;
     m_level.m_isBossFight = App().m_golem->m_golemBossStarted;
     if (m_level.m_isBossFight) {
         m_boss->InitForFight(App().m_golem->Info().value());

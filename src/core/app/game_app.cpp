@@ -11,7 +11,9 @@
 #include "core/texts/game_text_manager.h"
 #include "economy/adverts/advertising_manager.h"
 #include "economy/offers/x_coins.h"
+#include "economy/roulette/roulette.h"
 #include "economy/store/purchaser.h"
+#include "map/adventure/adventure.h"
 #include "map/golem/golem.h"
 #include "platform/device.h"
 #include "platform/key_value_store.h"
@@ -112,6 +114,8 @@ std::string GameText(int textId) {
 GameApp::GameApp() {
     m_golem = Own<Golem>(m_timedFeatures);
     m_xCoins = Own<XCoins>(m_timedFeatures);
+    m_roulette = Own<Roulette>(m_timedFeatures);
+    m_adventure = Own<Adventure>(m_timedFeatures);
 }
 
 GameApp::~GameApp() = default;
@@ -219,9 +223,13 @@ void GameApp::OnDestroy() {
 }
 
 void GameApp::OnDestroySave() {
-    if (m_inited) {
-        SaveToDisk();
+    if (!m_inited) {
+        return;
     }
+    for (const auto& feature : m_timedFeatures) {
+        feature->OnPlayerLeaving();
+    }
+    SaveToDisk();
 }
 
 bool GameApp::SaveToDisk() {

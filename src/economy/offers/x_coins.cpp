@@ -1,9 +1,7 @@
 #include "economy/offers/x_coins.h"
 
 #include "core/core.h"
-#include "economy/offers/x_coins_icon.h"
-
-#include <algorithm>
+#include "map/feature_icon.h"
 
 namespace {
 
@@ -36,9 +34,7 @@ bool XCoins::TryLoadXCoinInfo() {
     if (record.empty() || !myassert(fields.size() >= 2, "The saved double-coins offer is malformed")) {
         return false;
     }
-    const std::optional<double> seconds = engine::ParseDouble(fields[1]);
-    myassert(seconds.has_value(), "The saved double-coins offer has no time");
-    m_xCoinsInfo = XCoinsInfo{fields[0], std::max(seconds.value_or(0), 0.0)};
+    m_xCoinsInfo = XCoinsInfo{fields[0], ParseSavedTime(fields[1], "double-coins offer")};
     return true;
 }
 
@@ -60,7 +56,7 @@ void XCoins::UpdateXCoinTime(double timeDelta) {
 
 void XCoins::ClearXCoinInfo() {
     if (m_icon) {
-        m_icon->Get<XCoinsIcon>()->DestroyIcon();
+        m_icon->Get<FeatureIcon>()->DestroyIcon();
     }
     Profile().ClearFlag(Flag::kActiveXCoin);
     Profile().ClearFlag(Flag::kCountLoadingMinCoins);

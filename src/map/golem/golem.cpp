@@ -2,7 +2,7 @@
 
 #include "core/core.h"
 #include "core/profile/saved_attributes.h"
-#include "map/golem/golem_icon.h"
+#include "map/feature_icon.h"
 #include "map/map_board.h"
 
 #include <algorithm>
@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kDuration = 172800;
 constexpr double kTimeForNewGolem = 3600;
-constexpr float kCountUpSeconds = 2.5f;
 constexpr std::string_view kWaitAttribute = "golem_time_to_generate";
 
 int GolemResult(GolemLevelInfo level) {
@@ -97,13 +96,13 @@ void Golem::ClearGolemInfo() {
     }
     m_currentTimeForNewGolem = kTimeForNewGolem;
     if (m_icon) {
-        m_icon->Get<GolemIcon>()->DestroyIcon();
+        m_icon->Get<FeatureIcon>()->DestroyIcon();
     }
     Profile().ClearFlag(Flag::kActiveGolem);
     ClearLevelResults();
     m_golemInfo.reset();
     m_lastPlayedLevelGolemNewStar = 0;
-    m_countUp.Cancel();
+    m_timeChange.Cancel();
 }
 
 void Golem::ClearLevelResults() const {
@@ -136,12 +135,12 @@ void Golem::UpdateTimeToGenerateGolem(double timeDelta) {
     }
     m_currentTimeForNewGolem = std::max(m_currentTimeForNewGolem - timeDelta, 0.0);
     if (const Ref<MapBoard> map = MapBoard::Current(); map && CheckNeedInitInfo()) {
-        CheckNeedCreateGolemIcon(*map);
+        map->CheckNeedCreateGolemIcon();
     }
 }
 
 double Golem::GetTimeActivGolem() const {
-    return m_golemInfo ? std::max(m_golemInfo->m_activeGolemTime - TimeBeingCounted(), 0.0) : 0;
+    return m_golemInfo ? std::max(m_golemInfo->m_activeGolemTime - m_timeChange.Uncounted(), 0.0) : 0;
 }
 
 void Golem::ChangeTimeActivGolem(double deltaTime, bool needTween, std::function<void()> action) {
@@ -150,11 +149,7 @@ void Golem::ChangeTimeActivGolem(double deltaTime, bool needTween, std::function
     }
     m_golemInfo->m_activeGolemTime += deltaTime;
     if (needTween) {
-        m_deltaTime = TimeBeingCounted() + deltaTime;
-        m_countUp.Cancel();
-        m_countUp = Tween::Value({}, static_cast<float>(m_deltaTime), 0, kCountUpSeconds, [this](float uncounted) {
-                        m_deltaTime = uncounted;
-                    }).OnComplete(std::move(action));
+        m_timeChange.Start(deltaTime, std::move(action));
     }
     Profile().Save(true);
 }

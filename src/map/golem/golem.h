@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/counted_time_change.h"
 #include "core/app/timed_feature.h"
 #include "map/golem/golem_info.h"
 
@@ -52,12 +53,10 @@ private:
     void SaveActiveGolemInfo() const;
     void UpdateGolemTime(double timeDelta);
     void UpdateTimeToGenerateGolem(double timeDelta);
-    double TimeBeingCounted() const { return m_countUp.IsRunning() ? m_deltaTime : 0; }
 
     std::optional<GolemInfo> m_golemInfo;
     double m_currentTimeForNewGolem = 0;
-    double m_deltaTime = 0;
-    Tween m_countUp;
+    CountedTimeChange m_timeChange;
 };
 
 namespace CommonFunctions {

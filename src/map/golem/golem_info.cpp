@@ -1,13 +1,12 @@
 #include "map/golem/golem_info.h"
 
+#include "core/app/timed_feature.h"
 #include "core/core.h"
 #include "map/golem/boss_kinds.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
-
-using CommonFunctions::GetHandCountInTurn;
 
 namespace {
 
@@ -41,31 +40,13 @@ GolemInfo FromAttributes(const std::vector<std::string>& values) {
     return info;
 }
 
-std::vector<GolemLevelInfo> ParseLevels(std::string_view field) {
-    std::vector<GolemLevelInfo> levels;
-    if (field.empty()) {
-        return levels;
-    }
-    for (const std::string& entry : engine::Split(field, ',')) {
-        const std::vector<std::string> numbers = engine::Split(entry, '_');
-        levels.push_back({Number(numbers.front()), numbers.size() == 2 ? Number(numbers.back()) : kBadNumber});
-    }
-    return levels;
-}
-
-bool Exists(GolemLevelInfo level) {
-    return level.m_turn >= 1 && level.m_turn <= Globals.gLastTurnOnUpdate && level.m_hand >= 1 &&
-           level.m_hand <= GetHandCountInTurn(level.m_turn);
-}
-
 bool IsPlayable(const GolemInfo& info) {
     const bool hasKnownLook =
         FindBossKind(info.m_boss) && std::ranges::count(kBossKinds, info.m_background, &BossKind::lair) > 0;
     const bool hasSoundNumbers =
         std::min({info.m_unlockStarsCount, info.m_turnCount, info.m_awardCoins, info.m_awardHearts}) >= 0 &&
         std::min({info.m_turnsRangeMin, info.m_turnsRangeMax, info.m_golemHealth}) >= 1;
-    return hasKnownLook && hasSoundNumbers && !engine::Contains(info.m_name, "^") &&
-           std::ranges::all_of(info.m_randomTurnAndHand, Exists);
+    return hasKnownLook && hasSoundNumbers && !engine::Contains(info.m_name, "^");
 }
 
 }  // namespace
@@ -93,15 +74,11 @@ std::vector<GolemInfo> ParseGolemsInfo() {
 }
 
 std::string ToGolemRecord(const GolemInfo& info) {
-    std::vector<std::string> levels;
-    for (const GolemLevelInfo level : info.m_randomTurnAndHand) {
-        levels.push_back(Format("{0}_{1}", level.m_turn, level.m_hand));
-    }
     return engine::Join({info.m_name, info.m_boss, ToString(info.m_unlockStarsCount), ToString(info.m_turnCount),
                          ToString(info.m_turnsRangeMin), ToString(info.m_turnsRangeMax), ToString(info.m_golemHealth),
                          info.m_background, ToString(info.m_awardCoins), ToString(info.m_awardHearts),
                          info.m_needShowTutorial ? "1" : "0", info.m_battleAvailable ? "1" : "0",
-                         CommonFunctions::ToSavedNumber(info.m_activeGolemTime), engine::Join(levels, ",")},
+                         CommonFunctions::ToSavedNumber(info.m_activeGolemTime), ToLevelList(info.m_randomTurnAndHand)},
                         "^");
 }
 
@@ -113,28 +90,20 @@ std::optional<GolemInfo> FromGolemRecord(std::string_view record) {
     GolemInfo info = FromAttributes(fields);
     info.m_needShowTutorial = fields[kTutorialDue] == "1";
     info.m_battleAvailable = fields[kFightOpen] == "1";
-    info.m_randomTurnAndHand = ParseLevels(fields[kLevels]);
-    if (!myassert(IsPlayable(info), "The saved golem competition can't be played")) {
+    const std::optional<std::vector<GolemLevelInfo>> levels = FromLevelList(fields[kLevels]);
+    if (!myassert(levels && IsPlayable(info), "The saved golem competition can't be played")) {
         return std::nullopt;
     }
-    const std::optional<double> seconds = engine::ParseDouble(fields[kSecondsLeft]);
-    myassert(seconds.has_value(), "The saved golem competition has no time");
-    info.m_activeGolemTime = std::max(seconds.value_or(0), 0.0);
+    info.m_randomTurnAndHand = *levels;
+    info.m_activeGolemTime = ParseSavedTime(fields[kSecondsLeft], "golem competition");
     return info;
 }
 
 std::vector<GolemLevelInfo> GetRandomTurnAndHand(int minTurn, int maxTurn, int turnCount) {
-    std::vector<GolemLevelInfo> candidates;
-    for (int turn = minTurn; turn < maxTurn; ++turn) {
-        for (int hand = 1; hand <= GetHandCountInTurn(turn); ++hand) {
-            candidates.push_back({turn, hand});
-        }
-    }
+    std::vector<GolemLevelInfo> candidates = LevelsOfTurns(minTurn, maxTurn - 1);
     std::vector<GolemLevelInfo> drawn;
     while (std::ssize(drawn) < turnCount && !candidates.empty()) {
-        const auto pick = candidates.begin() + engine::EngineRandom().Range(0, static_cast<int>(candidates.size()));
-        drawn.push_back(*pick);
-        candidates.erase(pick);
+        drawn.push_back(TakeRandomLevel(candidates));
     }
     std::ranges::sort(drawn);
     return drawn;

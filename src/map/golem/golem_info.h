@@ -1,5 +1,7 @@
 #pragma once
 
+#include "map/event_level.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,12 +11,7 @@ namespace engine {
 struct XmlElement;
 }
 
-struct GolemLevelInfo {
-    int m_turn = 0;
-    int m_hand = 0;
-
-    auto operator<=>(const GolemLevelInfo&) const = default;
-};
+using GolemLevelInfo = EventLevel;
 
 /// One competition: what its file says, and how far the player has come with it.
 ///

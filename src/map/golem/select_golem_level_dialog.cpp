@@ -1,6 +1,7 @@
 #include "map/golem/select_golem_level_dialog.h"
 
 #include "core/core.h"
+#include "economy/adverts/advertising_controler.h"
 #include "map/golem/golem.h"
 #include "map/golem/golem_loc_icon.h"
 #include "map/levels/hand_icon.h"
@@ -80,6 +81,7 @@ void SelectGolemLevelDialog::Init() {
     InitBossPicture();
     InitLock();
     InitButtons();
+    MapBoard::Current()->adverts().OfferBeside(this);
 }
 
 void SelectGolemLevelDialog::UpdateDialog() {
@@ -137,6 +139,7 @@ void SelectGolemLevelDialog::InitButtons() {
 }
 
 void SelectGolemLevelDialog::CloseDialog() {
+    MapBoard::Current()->adverts().ClearAvertisingPanel();
     if (App().m_golem->IsTimeOut()) {
         App().m_golem->ClearGolemInfo();
     }

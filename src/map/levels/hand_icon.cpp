@@ -9,6 +9,7 @@
 #include "map/golem/select_golem_level_dialog.h"
 #include "map/last_level.h"
 #include "map/levels/star_flights.h"
+#include "map/levels/star_reveals.h"
 #include "map/map_board.h"
 
 #include <cstddef>
@@ -19,13 +20,6 @@ REGISTER_COMPONENT(HandIcon);
 using namespace CommonFunctions;
 
 namespace {
-
-constexpr float kGrowSeconds = 0.5f;
-constexpr float kFirstStarDelay = 1;
-constexpr float kStarInterval = 0.4f;
-constexpr float kHoldOpenSeconds = 2;
-constexpr float kFirstEmptyStarDelay = 1.5f;
-constexpr float kEmptyStarInterval = 0.5f;
 
 /// From the dialog's centre.
 Vec2 PlaceOnArc(int index, int count) {
@@ -144,7 +138,7 @@ bool HandIcon::IfNeedBlockOnStartGame() const {
 void HandIcon::SetStars(int levelResult) {
     auto& played = Globals.gLastPlayedLevelInfo;
     const bool justPlayed = WasJustPlayed({m_turnId, m_handId});
-    float delay = kFirstStarDelay;
+    int revealed = 0;
     for (int index = 0; index < levelResult && index < std::ssize(m_starsPosList); ++index) {
         const Ref<Node> star = Instantiate(m_isHandGolem ? "interface/starHandIconGolem" : "interface/starHandIcon",
                                            m_starsPosList[static_cast<std::size_t>(index)]);
@@ -152,28 +146,17 @@ void HandIcon::SetStars(int levelResult) {
             continue;
         }
         // Stars that the table already counted for a level-up appear, but stay on the icon.
-        const bool flies = played->m_countAddedStars <= 0;
-        if (!flies) {
+        const Tween growth = RevealNewStar(star, revealed++, m_dialog->Type());
+        if (played->m_countAddedStars > 0) {
             --played->m_countAddedStars;
+        } else {
+            growth.OnStart([this] { SendStarFlying(); });
         }
-        RevealStar(star, delay, flies);
-        delay += kStarInterval;
-    }
-}
-
-void HandIcon::RevealStar(Ref<Node> star, float delay, bool flies) {
-    SetSkipTimeByDialog(m_dialog->Type(), kHoldOpenSeconds, false);
-    const Tween growth = GrowIn(star, kGrowSeconds, delay);
-    if (flies) {
-        growth.OnStart([this] { SendStarFlying(); });
     }
 }
 
 void HandIcon::SendStarFlying() {
-    const Ref<Node> copy = Instantiate(m_isHandGolem ? "interface/starFromGolem" : "interface/star", node());
-    copy->SetScale(0);
-    copy->SetAlpha(0);
-    PlaySound("star_move");
+    const Ref<Node> copy = CreateFlyingStar(m_isHandGolem ? "interface/starFromGolem" : "interface/star", node());
     if (m_isHandGolem) {
         m_dialog.As<SelectGolemLevelDialog>()->StartFlyStarGolem(copy);
     } else {
@@ -197,12 +180,7 @@ void HandIcon::StartUnlockAction() {
     lock->SetActive(true);
     m_lockObj->SetTrigger("unlock");
     After(GetAnimLength(m_lockObj, "lock_unlock"), [lock] { lock->SetActive(false); });
-
-    float delay = kFirstEmptyStarDelay;
-    for (const Ref<Node>& place : m_emptyStarsObjList) {
-        GrowIn(place, kGrowSeconds, delay);
-        delay += kEmptyStarInterval;
-    }
+    RevealStarSlots(m_emptyStarsObjList);
 }
 
 void HandIcon::CheckAvatarMove() const {
@@ -215,13 +193,8 @@ void HandIcon::CheckAvatarMove() const {
     }
 }
 
-bool HandIcon::TakesPointer() const {
-    return !CurrentBoard()->m_sceneLoading && App().dialogs().GetDialogsCount() <= 1 && App().fade().Alpha() <= 0 &&
-           !m_dialog->m_needRemove;
-}
-
 void HandIcon::OnPointerDown() {
-    if (!TakesPointer()) {
+    if (!MapBoard::Current()->TakesTapsIn(m_dialog)) {
         return;
     }
     PlaySound(kButtonClickSound);
@@ -231,7 +204,7 @@ void HandIcon::OnPointerDown() {
 }
 
 void HandIcon::OnPointerUp(bool inside) {
-    if (!inside || !TakesPointer() || (m_isHandGolem && App().m_golem->IsTimeOut())) {
+    if (!inside || !MapBoard::Current()->TakesTapsIn(m_dialog) || (m_isHandGolem && App().m_golem->IsTimeOut())) {
         return;
     }
     if (m_available) {

@@ -45,13 +45,11 @@ private:
     bool WasJustPlayed(Level level) const;
 
     void SetStars(int levelResult);
-    void RevealStar(Ref<Node> star, float delay, bool flies);
     void SendStarFlying();
     bool IsNeedUnlockAction() const;
     void StartUnlockAction();
     void CheckAvatarMove() const;
 
-    bool TakesPointer() const;
     void StartLevel();
 
     Ref<Dialog> m_dialog;

@@ -1,6 +1,7 @@
 #include "map/levels/select_level_dialog.h"
 
 #include "core/core.h"
+#include "economy/adverts/advertising_controler.h"
 #include "map/chapters/chapters.h"
 #include "map/chapters/turn_icon.h"
 #include "map/levels/hand_icon.h"
@@ -40,6 +41,7 @@ void SelectLevelDialog::Init(int turnId) {
     InitHeaderText(kHeaderTextId, false);
     InitHandIcons();
     InitButtons();
+    MapBoard::Current()->adverts().OfferBeside(this);
 }
 
 void SelectLevelDialog::InitLocation() {
@@ -67,6 +69,7 @@ void SelectLevelDialog::InitButtons() {
 }
 
 void SelectLevelDialog::CloseDialog() {
+    MapBoard::Current()->adverts().ClearAvertisingPanel();
     const Ref<TurnIcon> ahead = MapBoard::Current()->chapters().LastAvailableIcon();
     if (Globals.gLocksSettings.contains(ahead->ID()) && ahead->IsLockActive() && !ahead->IsLockByStars()) {
         Globals.gNeedMoveAvatarToNextTurn = true;
