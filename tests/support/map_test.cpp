@@ -1,5 +1,6 @@
 #include "support/map_test.h"
 
+#include "economy/adverts/advertising_manager.h"
 #include "table/scoring/level_end.h"
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,26 @@ void MapTest::WinLevel(int turnId, int handId) {
     ASSERT_EQ(AutoPlayer(game()).PlayLevel().stars, 3);
     game().Tap("to_map_button");
     ASSERT_TRUE(game().WaitUntil([] { return bool(MapBoard::Current()); }));
+}
+
+void MapTest::OpenFeature(const TimedFeature& feature, std::string_view dialogName) {
+    player().CloseDialogs();
+    game().Wait(0.7f);  // the icon fades in
+    game().Tap(feature.m_icon);
+    WaitForDialog(dialogName);
+}
+
+void MapTest::StartAdvert() {
+    game().Wait(2.1f);
+    game().Tap("watch_advert");
+    ASSERT_TRUE(game().WaitUntil([] { return App().m_adsManager->IsAdsShowNow(); }, 1));
+}
+
+void MapTest::FinishAdvert() {
+    ASSERT_TRUE(game().WaitUntil([this] { return game().State()["serviceScreen"]["advertSecondsLeft"] <= 0; }));
+    game().Wait(0.5f);
+    game().Tap("close_advert");
+    ASSERT_TRUE(game().WaitUntil([] { return !App().m_adsManager->IsAdsShowNow(); }, 1));
 }
 
 std::string MapTest::LookOf(int turnId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/timed_feature.h"
 #include "harness/map_player.h"
 #include "map/map_board.h"
 #include "support/table_test.h"
@@ -19,6 +20,13 @@ protected:
     void StartLevel(int turnId, int handId);
     /// Also wins it with three stars, and returns as the map opens, before it has told any news.
     void WinLevel(int turnId, int handId);
+
+    /// Closes what is open, taps a timed feature's icon, and waits until its dialog has come to rest.
+    void OpenFeature(const TimedFeature& feature, std::string_view dialogName);
+    /// Waits for the advert panel, and taps it.
+    void StartAdvert();
+    /// Watches it to its end, and closes it.
+    void FinishAdvert();
 
     /// These read the `state` line.
     std::string LookOf(int turnId);

@@ -43,7 +43,7 @@ void ViewAd::Load(const Properties& properties) {
     properties.Read("button", m_viewButton);
 }
 
-void ViewAd::Awake() {
+void ViewAd::Start() {
     SetText(kInfoTextId);
     WireButton(m_viewButton, [] { App().StartShowAd(false); });
     InitRewardLook();

@@ -17,7 +17,7 @@ public:
 
 private:
     void Load(const Properties& properties) override;
-    void Awake() override;
+    void Start() override;
     void Update() override;
 
     void InitRewardLook();

@@ -37,7 +37,7 @@ bool IsTellingNews(const MapBoard& map) {
 
 bool IsChoice(Ref<Dialog> dialog) {
     return dialog->Type() == DialogTypes::SELECT_LEVEL_DIALOG || dialog->Type() == DialogTypes::GOLEM_DIALOG ||
-           dialog->Type() == DialogTypes::UNLOCK_THIS_LEVEL;
+           dialog->Type() == DialogTypes::ADVENURE_DIALOG || dialog->Type() == DialogTypes::UNLOCK_THIS_LEVEL;
 }
 
 bool IsSettled() {

@@ -1,0 +1,168 @@
+#include "economy/roulette/roulette.h"
+
+#include "economy/roulette/sector_roulette.h"
+#include "support/map_test.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <set>
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr double kHour = 3600;
+constexpr double kDay = 24 * kHour;
+constexpr int kPrice = 30;
+
+/// Coins, hearts, stamina and wild cards, by `TypeReward`.
+using Purse = std::array<int, 4>;
+
+class RouletteTest : public MapTest {
+protected:
+    static ProfileBuilder Gambler(double wait) {
+        return Traveller(8).Coins(100).Flag("first_launch_roulette").Flag("active_roulette", ToString(wait));
+    }
+
+    static Roulette& roulette() { return *App().m_roulette; }
+    void OpenWheel() { OpenFeature(roulette(), "RouletteDialog"); }
+
+    static Purse Owned() {
+        return {Profile().m_coins, Profile().m_hearts, static_cast<int>(Profile().m_stamina),
+                static_cast<int>(Profile().GetWildCards().size())};
+    }
+
+    static Purse Plus(Purse purse, RewardInfo prize, int price) {
+        purse.at(static_cast<std::size_t>(prize.m_type)) += prize.m_count;
+        purse[0] -= price;
+        return purse;
+    }
+
+    Ref<SectorRoulette> SectorUnderPointer() {
+        return std::ranges::max(game().Find("wheel")->GetInTree<SectorRoulette>(), {},
+                                [](Ref<SectorRoulette> sector) { return sector->node()->Find("prize")->Position().y; });
+    }
+};
+
+TEST_F(RouletteTest, ItComesWithStaminaAndItsFirstWaitIsNotChargedTheTimeAway) {
+    Launch(Traveller(8).WithoutFlag("was_stamina_tutor"));
+    EXPECT_FALSE(game().Find("rouletteIcon"));
+
+    Profile().SetFlagYes("was_stamina_tutor");
+    game().Relaunch(kDay);
+    WaitForScene();
+    EXPECT_NEAR(roulette().GetTimeRoulette(), 900, 5);
+
+    // Neither a visit to the table nor a relaunch gives time back.
+    game().Away(300);
+    const double before = roulette().GetTimeRoulette() + Time::Now();
+    WinLevel(8, 1);
+    game().Wait(1);
+    EXPECT_LT(roulette().GetTimeRoulette() + Time::Now(), before + 0.1);
+    game().Relaunch(600);
+    WaitForScene();
+    EXPECT_EQ(Label("rouletteIcon/time"), "Free");
+}
+
+TEST_F(RouletteTest, AFreeSpinThenAPaidOneAndADayLaterAFreeOneAgain) {
+    Launch(Gambler(0));
+    OpenWheel();
+    EXPECT_EQ(Label("headerFreeRotation"), "SPIN FREE");
+    EXPECT_FALSE(game().Find("advertisingPanel"));
+
+    for (const int price : {0, kPrice}) {
+        const Purse before = Owned();
+        game().Tap("spin");
+        game().Wait(2);
+        game().Tap("spin");
+        game().Tap("close_button");
+        EXPECT_EQ(Owned(), Plus(before, {}, price));
+        game().Wait(3);
+        EXPECT_EQ(Owned(), Plus(before, SectorUnderPointer()->Reward(), price));
+        EXPECT_NEAR(roulette().GetTimeRoulette(), kDay, 1);
+        EXPECT_EQ(Label("spin/price"), "30");
+    }
+    game().Wait(2);
+    EXPECT_TRUE(game().CanTap("watch_advert"));
+
+    game().Away(kDay);
+    game().Wait(1.5f);
+    EXPECT_TRUE(game().Find("headerFreeRotation"));
+    EXPECT_FALSE(game().Find("advertisingPanel"));
+}
+
+TEST_F(RouletteTest, EverySectorPaysWhatStandsUnderThePointerAndGoesDarkAgain) {
+    Launch(Gambler(kDay).Coins(5000));
+    OpenWheel();
+    Time::SetScale(20);
+    std::set<std::string> winners;
+    for (int spin = 0; spin < 100 && winners.size() < 8; ++spin) {
+        const Purse before = Owned();
+        game().Tap("spin");
+        ASSERT_TRUE(game().WaitUntil([&] { return Owned() != Plus(before, {}, kPrice); }));
+        ASSERT_EQ(Owned(), Plus(before, SectorUnderPointer()->Reward(), kPrice));
+        winners.insert(SectorUnderPointer()->node()->Name());
+    }
+    EXPECT_EQ(winners.size(), 8U);
+    game().Wait(0.5f);
+    for (const std::string& sector : winners) {
+        EXPECT_EQ(game().Find(sector)->Find("light")->Alpha(), 0) << sector;
+    }
+}
+
+TEST_F(RouletteTest, LeavingInTheMiddleOfASpinPaysItOnce) {
+    const auto startSpin = [this] {
+        Launch(Gambler(kHour));
+        OpenWheel();
+        const Purse before = Owned();
+        game().Tap("spin");
+        game().Wait(1);
+        return before;
+    };
+    const Purse before = startSpin();
+    game().Away(10);
+    game().Wait(5);
+    const Purse after = Plus(before, SectorUnderPointer()->Reward(), kPrice);
+    EXPECT_EQ(Owned(), after);
+
+    startSpin();  // the same seed draws the same sector
+    game().Relaunch();
+    EXPECT_EQ(Owned(), after);
+    EXPECT_NEAR(roulette().GetTimeRoulette(), kDay, 5);
+}
+
+TEST_F(RouletteTest, WithoutCoinsTheWheelMakesWayForTheStore) {
+    Launch(Gambler(kHour).Coins(kPrice - 1));
+    OpenWheel();
+    game().Tap("spin");
+    WaitForDialog("StoreCoinsDialog");
+    game().Tap("StoreCoinsDialog/close_button");
+    WaitForDialog("RouletteDialog");
+    EXPECT_THAT(OpenDialogNames(), ElementsAre("RouletteDialog"));
+    EXPECT_EQ(Profile().m_coins, kPrice - 1);
+    EXPECT_LT(roulette().GetTimeRoulette(), kHour);
+}
+
+TEST_F(RouletteTest, AdvertsCountTheWaitDownUntilTheSpinIsFree) {
+    Launch(Gambler(3 * kHour));
+    OpenWheel();
+    StartAdvert();
+    EXPECT_EQ(Label("rewardTime/count"), "-2h");
+    FinishAdvert();
+    game().Wait(1.2f);
+    EXPECT_NEAR(roulette().GetTimeRoulette(), 2 * kHour, 600);
+    game().Wait(1.5f);
+    EXPECT_NEAR(roulette().GetTimeRoulette(), kHour, 60);
+
+    StartAdvert();
+    FinishAdvert();
+    game().Wait(2);
+    EXPECT_EQ(SavedFlag("active_roulette"), "0");
+    EXPECT_FALSE(game().Find("headerFreeRotation"));
+    game().Wait(2);
+    EXPECT_TRUE(game().Find("headerFreeRotation"));
+    EXPECT_FALSE(game().Find("advertisingPanel"));
+}
+
+}  // namespace
