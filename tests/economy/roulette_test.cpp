@@ -137,8 +137,10 @@ TEST_F(RouletteTest, WithoutCoinsTheWheelMakesWayForTheStore) {
     OpenWheel();
     game().Tap("spin");
     WaitForDialog("StoreCoinsDialog");
+    EXPECT_EQ(game().Find("advertisingPanel")->Alpha(), 0);
     game().Tap("StoreCoinsDialog/close_button");
     WaitForDialog("RouletteDialog");
+    EXPECT_TRUE(game().CanTap("watch_advert"));
     EXPECT_THAT(OpenDialogNames(), ElementsAre("RouletteDialog"));
     EXPECT_EQ(Profile().m_coins, kPrice - 1);
     EXPECT_LT(roulette().GetTimeRoulette(), kHour);

@@ -12,6 +12,7 @@ constexpr int kFirstTurnWithAdverts = 5;
 constexpr int kFramesPerRefresh = 100;
 constexpr float kShowDelay = 1;
 constexpr float kSlideSeconds = 1;
+constexpr float kFadeSeconds = 0.3f;
 constexpr float kBottomGap = 15;
 constexpr double kSecondsPerHour = 3600;
 
@@ -87,9 +88,22 @@ void AdvertisingControler::HidePanel() {
 }
 
 void AdvertisingControler::Update() {
-    if (m_callDialog && ++updateCnt % kFramesPerRefresh == 0) {
+    if (!m_callDialog) {
+        return;
+    }
+    FadeWithWaitingDialog();
+    if (++updateCnt % kFramesPerRefresh == 0) {
         UpdateVisualButtonShowAds();
     }
+}
+
+/// While its dialog has made way for a store, the panel is out of the way too.
+void AdvertisingControler::FadeWithWaitingDialog() const {
+    const bool waiting = m_callDialog->IsOnClose();
+    const Ref<Node> panel = m_advertisingPanel->node();
+    const float step = Time::Delta() / kFadeSeconds;
+    panel->SetAlpha(CommonFunctions::Clamp(panel->Alpha() + (waiting ? -step : step), 0.0f, 1.0f));
+    panel->SetBlocksPointer(!waiting);
 }
 
 void AdvertisingControler::UpdateVisualButtonShowAds() {

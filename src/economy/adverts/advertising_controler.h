@@ -31,6 +31,7 @@ private:
     void HidePanel();
     /// Where its middle is when it is flush with the left edge, or just beyond it.
     float PanelX(bool shown) const;
+    void FadeWithWaitingDialog() const;
     void UpdateVisualButtonShowAds();
 
     void ShowRewardedAds();
