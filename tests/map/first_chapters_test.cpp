@@ -1,21 +1,11 @@
 #include "support/map_test.h"
 
-#include <regex>
-
 using testing::ElementsAre;
 
 namespace {
 
 constexpr double kNight = 10 * 3600;
 constexpr int kMostAttempts = 30;
-
-/// The real first star lock is further on than this test plays, so it gets two early ones: one that the stars of two
-/// chapters open, and one that no play can.
-void PutEarlyLocks(platform::HeadlessDevice& device) {
-    const std::string path = "data/game_settings.xml";
-    device.assets.Put(path, std::regex_replace(device.assets.Read(path).value(), std::regex("<locks [^>]*>"),
-                                               R"(<locks turn_3="6" turn_5="42"/>)"));
-}
 
 class FirstChaptersTest : public MapTest {
 protected:
@@ -46,7 +36,9 @@ protected:
 };
 
 TEST_F(FirstChaptersTest, LongWalkFromAFirstRunThroughSixChapters) {
-    Boot({.prepare = PutEarlyLocks});
+    // The real first star lock is further on, so there are two early ones: one that the stars of two chapters open, and
+    // one that no play can.
+    Boot({.prepare = WithStarLocks(R"(turn_3="6" turn_5="42")")});
     ASSERT_TRUE(AutoPlayer(game()).PlayLevel().finished);
     player().ReturnToMap();
     PassChapter(1);

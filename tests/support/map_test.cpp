@@ -5,8 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <regex>
+
 ProfileBuilder MapTest::Traveller(int turnId, int stars) {
     return ProfileBuilder().ReachedTurn(turnId, stars).SeenEverything().PlayerLevel(4).Stars(60);
+}
+
+std::function<void(platform::HeadlessDevice&)> MapTest::WithStarLocks(const std::string& attributes) {
+    return [attributes](platform::HeadlessDevice& device) {
+        const std::string path = "data/game_settings.xml";
+        device.assets.Put(path, std::regex_replace(device.assets.Read(path).value(), std::regex("<locks [^>]*>"),
+                                                   "<locks " + attributes + "/>"));
+    };
 }
 
 void MapTest::StartLevel(int turnId, int handId) {

@@ -12,6 +12,8 @@ class MapTest : public TableTest {
 protected:
     /// Has passed all before that turn, has no level-up near, and gets no dialog unasked.
     static ProfileBuilder Traveller(int turnId, int stars = 3);
+    /// For `LaunchOptions::prepare`: these locks, such as `turn_3="6"`, stand in for the game's own.
+    static std::function<void(platform::HeadlessDevice&)> WithStarLocks(const std::string& attributes);
 
     MapBoard& map() { return *MapBoard::Current(); }
     MapPlayer player() { return MapPlayer(game()); }

@@ -5,6 +5,7 @@
 #include "subcommand.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 
@@ -55,6 +56,15 @@ int ReportErrors(const Harness& game) {
     for (const std::string& error : game.Errors())
         fmt::print(stderr, "error: {}\n", error);
     return game.ErrorCount() > 0 ? 1 : 0;
+}
+
+void ReportTrouble(Harness& game, std::string_view trouble) {
+    fmt::print(stderr, "{}\n  {}\n", trouble,
+               game.State().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+long SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::round<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
 }
 
 int main(int argc, char** argv) try {

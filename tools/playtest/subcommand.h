@@ -4,8 +4,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 
 /// Declares a sub-command's options on `command`, and gives what runs it once they are parsed. That gives the exit
 /// status, or throws.
@@ -19,3 +21,9 @@ void AddLaunchOptions(CLI::App& command, LaunchOptions& options);
 
 /// Prints the game's errors on standard error, and gives the exit status that they call for.
 int ReportErrors(const Harness& game);
+
+/// Prints why the game went no further, and where it stands, on standard error.
+void ReportTrouble(Harness& game, std::string_view trouble);
+
+/// Whole seconds of real time.
+long SecondsSince(std::chrono::steady_clock::time_point start);

@@ -1,6 +1,7 @@
 #include "harness/auto_player.h"
 
 #include "core/core.h"
+#include "harness/dialogs.h"
 #include "harness/harness.h"
 #include "harness/reader.h"
 #include "table/boss/boss.h"
@@ -43,11 +44,6 @@ int LongestRun(const std::string& open, std::vector<std::string> names, int dept
         }
     }
     return best;
-}
-
-Ref<Dialog> TopDialog() {
-    const std::vector<Ref<Dialog>>& dialogs = App().dialogs().Dialogs();
-    return dialogs.empty() ? Ref<Dialog>() : dialogs.back();
 }
 
 bool IsClosingDialog(Ref<Dialog> dialog) {
@@ -146,17 +142,8 @@ bool AutoPlayer::AnswerDialog() {
     if (!dialog || !dialog->m_isFullShown || dialog->m_needRemove || IsClosingDialog(dialog)) {
         return false;
     }
-    if (FollowStoryOrTutorial(m_game, dialog)) {
-        return true;
-    }
     // Whatever else interrupts the level is accepted or closed.
-    for (const std::string_view name : {"create", "continue", "close_button"}) {
-        if (const Ref<Node> button = dialog->node()->Search(name); button && button->IsActiveInTree()) {
-            m_game.Tap(button);
-            return true;
-        }
-    }
-    return false;
+    return FollowStoryOrTutorial(m_game, dialog) || TapWayOut(m_game, dialog);
 }
 
 bool AutoPlayer::PlayCard() {

@@ -75,9 +75,11 @@ void Harness::Remember(std::string_view logLine) {
     m_log.emplace_back(logLine);
 }
 
-void Harness::Frame() {
-    m_device.clock.Advance(1.0 / 60);
-    m_engine->Frame(kFrameSeconds);
+void Harness::Frame(double seconds) {
+    m_device.clock.Advance(seconds);
+    m_engine->Frame(static_cast<float>(seconds));
+    if (m_options.onFrame)
+        m_options.onFrame();
 }
 
 void Harness::Wait(float seconds) {

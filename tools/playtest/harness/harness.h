@@ -36,6 +36,8 @@ struct LaunchOptions {
     bool engineComponentsOnly = false;
     /// Hears of every press, in world units.
     std::function<void(engine::Vec2)> onPress;
+    /// Runs after every frame.
+    std::function<void()> onFrame;
 };
 
 /// The real game on the headless device, played as a player would: through taps and time, 60 frames a virtual second.
@@ -55,7 +57,8 @@ public:
 
     // Time
 
-    void Frame();
+    /// A longer frame is a machine that stutters.
+    void Frame(double seconds = 1.0 / 60);
     void Wait(float seconds);
     /// Runs frames until `condition` holds. False when it still doesn't after `timeoutSeconds`.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float timeoutSeconds = 30);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kTypicalStarsPerLevel = 2;
-
 bool IsSceneUp() {
     const Ref<BaseBoard> board = Globals.gGameApp ? CurrentBoard() : Ref<BaseBoard>();
     return board && board->Type() != BoardType::LOADING_BOARD && !board->m_sceneLoading;
@@ -82,11 +80,16 @@ void EnterBossFight(Harness& game, GolemInfo competition) {
     }
 }
 
-int TypicalPlayerLevel(int turnId) {
+int TypicalStarTotal(int turnId) {
     int stars = 0;
     for (int turn = 1; turn < turnId; ++turn) {
         stars += kTypicalStarsPerLevel * CommonFunctions::GetHandCountInTurn(turn);
     }
+    return stars;
+}
+
+int TypicalPlayerLevel(int turnId) {
+    const int stars = TypicalStarTotal(turnId);
     int level = 0;
     for (int next = CommonFunctions::GetStarsCountByLvlUp(1); next > 0 && next <= stars;) {
         next = CommonFunctions::GetStarsCountByLvlUp(++level + 1);

@@ -26,5 +26,8 @@ void EnterLevel(Harness& game, int turnId, int handId);
 /// The same for a golem: makes that the running competition, with fresh levels and a day to go, and enters its fight.
 void EnterBossFight(Harness& game, GolemInfo competition);
 
+constexpr int kTypicalStarsPerLevel = 2;
+/// The stars with which most players start a turn.
+int TypicalStarTotal(int turnId);
 /// The player level at which most players start a turn. It follows from the settings, so the game must be running.
 int TypicalPlayerLevel(int turnId);

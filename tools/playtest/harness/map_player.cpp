@@ -1,6 +1,7 @@
 #include "harness/map_player.h"
 
 #include "core/core.h"
+#include "harness/dialogs.h"
 #include "harness/harness.h"
 #include "map/chapters/chapters.h"
 #include "map/chapters/map_avatar.h"
@@ -20,15 +21,6 @@ constexpr float kLongestDrag = 800;
 constexpr float kNearEnough = 300;
 /// Longer than a tap, so that no chapter under the finger opens.
 constexpr float kRestSeconds = 0.2f;
-
-Ref<Dialog> TopDialog() {
-    const std::vector<Ref<Dialog>>& dialogs = App().dialogs().Dialogs();
-    return dialogs.empty() ? Ref<Dialog>() : dialogs.back();
-}
-
-bool IsReady(Ref<Dialog> dialog) {
-    return dialog->m_isFullShown && !dialog->m_needRemove && !dialog->IsOnClose() && dialog->m_needSckipTime <= 0;
-}
 
 bool IsTellingNews(const MapBoard& map) {
     return Globals.gLastPlayedLevelNewStar > 0 || map.starFlights().AnyInFlight() || !map.avatar().HasMovedAvatar() ||
@@ -55,9 +47,14 @@ bool IsSettled() {
 
 AutoPlayer::Result MapPlayer::PlayLevel(int turnId, int handId, AutoPlayer::Options options) {
     StartLevel(turnId, handId);
+    return FinishLevel(options);
+}
+
+AutoPlayer::Result MapPlayer::FinishLevel(AutoPlayer::Options options) {
     const AutoPlayer::Result result = AutoPlayer(m_game, options).PlayLevel();
     if (!result.finished) {
-        throw HarnessError(Format("level {0} of turn {1} did not come to its end", handId, turnId));
+        throw HarnessError(
+            Format("level {0} of turn {1} did not come to its end", Globals.gClickedHandId, Globals.gClickedTurnId));
     }
     ReturnToMap();
     return result;
@@ -77,18 +74,20 @@ void MapPlayer::Settle() {
     }
 }
 
+void MapPlayer::WaitForHeart() {
+    if (!Profile().IsHaveHearts()) {
+        m_game.Away(Globals.gTimeToRegenerateHeart);
+    }
+    if (!Profile().IsHaveHearts()) {
+        throw HarnessError("no heart came back");
+    }
+}
+
 void MapPlayer::Dismiss() {
     const Ref<Dialog> dialog = TopDialog();
-    if (!IsReady(dialog)) {
-        return;
+    if (IsReady(dialog) && !TapWayOut(m_game, dialog)) {
+        m_game.Tap(dialog->node()->Position());
     }
-    for (const std::string_view name : {"close_button", "close", "continue", "button_ok"}) {
-        if (const Ref<Node> button = dialog->node()->Search(name); button && button->IsActiveInTree()) {
-            m_game.Tap(button);
-            return;
-        }
-    }
-    m_game.Tap(dialog->node()->Position());
 }
 
 void MapPlayer::CloseDialogs() {
@@ -144,13 +143,19 @@ void MapPlayer::OpenChapter(int turnId) {
 
 void MapPlayer::StartLevel(int turnId, int handId) {
     OpenChapter(turnId);
-    m_game.Tap(Format("SelectLevelDialog/hand_{0}", handId));
+    StartLevelAt(Format("SelectLevelDialog/hand_{0}", handId));
+}
+
+void MapPlayer::StartLevelAt(std::string_view button) {
+    m_game.Tap(button);
     if (!CurrentBoard()->m_sceneLoading || !m_game.WaitUntil([] { return bool(GameBoard::Current()); })) {
-        throw HarnessError(Format("level {0} of turn {1} did not start", handId, turnId));
+        throw HarnessError(Format("\"{0}\" started no level", button));
     }
 }
 
 void MapPlayer::ReturnToMap() {
-    m_game.Tap("to_map_button");
+    if (const Ref<Dialog> dialog = TopDialog(); dialog && !CurrentBoard()->m_sceneLoading) {
+        TapWayOut(m_game, dialog);
+    }
     Settle();
 }

@@ -2,18 +2,13 @@
 #include "harness/levels.h"
 #include "harness/profile_builder.h"
 #include "subcommand.h"
+#include "workers.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <deque>
 #include <memory>
-#include <system_error>
-#include <thread>
 
 namespace {
 
@@ -23,7 +18,7 @@ struct SweepOptions {
     int firstSeed = 1;
     bool topUp = false;
     bool hasty = false;
-    unsigned jobs = std::max(1U, std::thread::hardware_concurrency());
+    Workers workers;
     std::vector<std::string> overlays;
 };
 
@@ -94,75 +89,29 @@ Tally PlayOnce(const Job& job, int seed, const SweepOptions& options) {
     return {1, result.stars > 0, result.cleared, result.stars, stuck, static_cast<int>(errors.size())};
 }
 
-/// Plays all seeds of a level in a process of its own, since a process has room for one game.
-class Worker {
-public:
-    Worker(const Job& job, const SweepOptions& options) : m_level(job.level) {
-        int ends[2];
-        std::fflush(stdout);
-        if (pipe(ends) != 0 || (m_process = fork()) < 0) {
-            throw std::system_error(errno, std::generic_category(), "cannot start a worker");
-        }
-        if (m_process == 0) {
-            Work(job, options, ends[1]);
-        }
-        close(ends[1]);
-        m_pipe = ends[0];
+Tally PlaySeeds(const Job& job, const SweepOptions& options) {
+    Tally tally;
+    for (int i = 0; i < options.seeds; ++i) {
+        tally += PlayOnce(job, options.firstSeed + i, options);
     }
+    return tally;
+}
 
-    Level level() const { return m_level; }
-    pid_t process() const { return m_process; }
-    const std::optional<Tally>& tally() const { return m_tally; }
-
-    /// Once the process has ended. One that crashed counts as an error.
-    void Collect() {
-        Tally tally;
-        if (read(m_pipe, &tally, sizeof tally) != sizeof tally) {
-            fmt::print(stderr, "{}-{}: the game crashed\n", m_level.turnId, m_level.handId);
-            tally = {.runs = 1, .errors = 1};
-        }
-        close(m_pipe);
-        m_tally = tally;
-    }
-
-private:
-    [[noreturn]] static void Work(const Job& job, const SweepOptions& options, int pipe) noexcept {
-        Tally tally;
-        for (int i = 0; i < options.seeds; ++i) {
-            tally += PlayOnce(job, options.firstSeed + i, options);
-        }
-        _exit(write(pipe, &tally, sizeof tally) == sizeof tally ? 0 : 1);
-    }
-
-    Level m_level;
-    pid_t m_process = 0;
-    int m_pipe = -1;
-    std::optional<Tally> m_tally;
-};
-
-/// Prints the levels in their order, whichever ends first.
+/// Prints the levels in their order. One that crashed counts as an error.
 Tally PlayAll(const std::vector<Job>& jobs, const SweepOptions& options) {
     Tally total;
-    std::deque<Worker> workers;
-    auto next = jobs.begin();
-    for (unsigned busy = 0; next != jobs.end() || busy > 0; --busy) {
-        for (; next != jobs.end() && busy < options.jobs; ++busy) {
-            workers.emplace_back(*next++, options);
+    const auto play = [&](std::size_t index) { return PlaySeeds(jobs[index], options); };
+    options.workers.Run<Tally>(jobs.size(), play, [&](std::size_t index, std::optional<Tally> result) {
+        const Level level = jobs[index].level;
+        if (!result) {
+            fmt::print(stderr, "{}-{}: the game crashed\n", level.turnId, level.handId);
         }
-        const auto ended = std::ranges::find(workers, wait(nullptr), &Worker::process);
-        if (ended == workers.end()) {
-            throw std::runtime_error("a worker was lost");
-        }
-        ended->Collect();
-        for (; !workers.empty() && workers.front().tally(); workers.pop_front()) {
-            const Level level = workers.front().level();
-            const Tally& tally = *workers.front().tally();
-            const double runs = tally.runs;
-            fmt::print("{:3}-{} pass {:.2f} clear {:.2f} stars {:.2f}\n", level.turnId, level.handId,
-                       tally.passed / runs, tally.cleared / runs, tally.stars / runs);
-            total += tally;
-        }
-    }
+        const Tally tally = result.value_or(Tally{.runs = 1, .errors = 1});
+        const double runs = tally.runs;
+        fmt::print("{:3}-{} pass {:.2f} clear {:.2f} stars {:.2f}\n", level.turnId, level.handId, tally.passed / runs,
+                   tally.cleared / runs, tally.stars / runs);
+        total += tally;
+    });
     return total;
 }
 
@@ -174,13 +123,8 @@ int Sweep(const SweepOptions& options) {
     }
     const Tally total = PlayAll(jobs, options);
     const nlohmann::ordered_json summary = {
-        {"levels", jobs.size()},
-        {"runs", total.runs},
-        {"passed", total.passed},
-        {"cleared", total.cleared},
-        {"stuck", total.stuck},
-        {"errors", total.errors},
-        {"seconds", std::chrono::round<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count()},
+        {"levels", jobs.size()}, {"runs", total.runs},     {"passed", total.passed},         {"cleared", total.cleared},
+        {"stuck", total.stuck},  {"errors", total.errors}, {"seconds", SecondsSince(start)},
     };
     fmt::print("{}\n", summary.dump());
     return total.stuck + total.errors > 0 ? 1 : 0;
@@ -194,7 +138,7 @@ std::function<int()> Declare(CLI::App& command) {
         ->check(CLI::NonNegativeNumber);
     command.add_flag("--top-up", options->topUp, "Refill the deck for free; a table that isn't cleared is then stuck");
     command.add_flag("--hasty", options->hasty, "Tap without waiting for cards to turn or land");
-    command.add_option("--jobs", options->jobs, "How many levels to play at once")->check(CLI::PositiveNumber);
+    options->workers.AddOption(command);
     command.add_option("--overlay", options->overlays, "Files in this folder stand in for assets of the same path")
         ->check(CLI::ExistingDirectory);
     return [options] { return Sweep(*options); };
