@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace levelgen {
 
@@ -21,7 +22,7 @@ struct Milestone {
 
 constexpr Milestone kMilestones[] = {
     {1, 14, 0.99f, 0.90f},  {6, 21, 0.96f, 0.75f},   {10, 23, 0.91f, 0.60f},  {30, 28, 0.85f, 0.48f},
-    {80, 35, 0.76f, 0.38f}, {140, 41, 0.67f, 0.32f}, {169, 43, 0.64f, 0.30f},
+    {80, 35, 0.76f, 0.38f}, {140, 42, 0.67f, 0.32f}, {169, 45, 0.64f, 0.30f},
 };
 
 /// A mechanic starts this much easier than the curve, and ends this much harder.
@@ -30,6 +31,13 @@ constexpr float kEasing = 0.05f;
 constexpr float kHandSwing = 0.02f;
 constexpr float kCardsPerHand = 1;
 constexpr float kMostShowcaseCards = 24;
+
+/// How much harder the sweep finds a mechanic than the trial does.
+const std::map<std::string_view, float> kHarderThanTried = {
+    {"waterfall", 0.08f}, {"bees", 0.08f},     {"moss", 0.06f},   {"blooms", 0.08f},
+    {"lizards", 0.1f},    {"drifts", 0.05f},   {"coral", 0.12f},  {"newts", 0.04f},
+    {"scrolls", 0.06f},   {"bubbles", -0.05f}, {"runes", -0.07f},
+};
 
 /// Levels that came out ugly, or too hard in the real game. Each mention throws the level anew.
 const std::vector<Level> kRethrown = {};
@@ -69,6 +77,10 @@ Plan PlanLevel(Level level, int number) {
     plan.obstacles = 0.75f * progress + 0.25f * hand;
     plan.passRate += kEasing * (1 - 2 * progress) + kHandSwing * (1 - 2 * hand);
     plan.cards += static_cast<int>(std::lround(curve.cards * (0.12f * progress - 0.1f)));
+    if (const auto harder = kHarderThanTried.find(mechanic.name); harder != kHarderThanTried.end()) {
+        plan.passRate += harder->second;
+        plan.leastClearRate += std::max(0.f, harder->second);
+    }
     if (IsShowcase(level)) {
         plan.obstacles = 0;
         plan.cards = static_cast<int>(std::min(curve.cards - 4, kMostShowcaseCards));

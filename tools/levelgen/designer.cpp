@@ -17,9 +17,13 @@ namespace {
 constexpr int kLots = 11;
 constexpr int kThrowsPerFamily = 2500;
 constexpr int kPlacingsPerFigure = 6;
+/// One pack must have faces for them all.
+constexpr int kMostCards = 52;
+/// Some obstacles take the place of a card.
+constexpr int kMostCardsReplaced = 4;
 constexpr std::size_t kDraftsPerFamily = 6;
-constexpr float kKindnesses[] = {0, 0.3f, 0.5f, 0.7f, 0.85f, 1};
-constexpr int kFirstDeals = 60;
+constexpr float kKindnesses[] = {0.4f, 0.6f, 0.75f, 0.88f, 1};
+constexpr int kFirstDeals = 40;
 constexpr int kSecondDeals = 400;
 constexpr std::size_t kFinalists = 5;
 /// A design that misses its plan by no more than this ends the search.
@@ -64,18 +68,23 @@ bool IsLively(const Table& table) {
     const Set inPlay = table.ReachablePast(table.Locks()) & table.Cards() & ~table.Locks();
     const int free = SizeOf(table.FreeCards());
     const int cards = SizeOf(table.Cards());
-    return free >= kLeastFreeCards && free * 2 <= cards + 1 && SizeOf(inPlay) >= kLeastShareInPlay * cards;
+    return free >= kLeastFreeCards + cards / 30 && free * 2 <= cards + 1 && SizeOf(inPlay) >= kLeastShareInPlay * cards;
 }
 
 /// Sound layouts of the family with the plan's obstacles, whose cards have no faces yet.
 std::vector<Table> Drafts(const Family& family, const Plan& plan, int leeway, Dice& dice) {
     std::vector<Table> drafts;
     for (int i = 0; i < kThrowsPerFamily && drafts.size() < kDraftsPerFamily; ++i) {
-        const auto figure = Compose(family, plan.cards - leeway, plan.cards + leeway, dice);
+        const auto figure =
+            Compose(family, plan.cards - leeway, std::min(plan.cards + leeway + kMostCardsReplaced, kMostCards), dice);
         for (int placing = 0; figure && placing < kPlacingsPerFigure; ++placing) {
             const auto slots = PlaceObstacles(*figure, plan, dice);
-            if (slots && IsLively(Table(*slots)) && FindFault(*slots, plan.level).empty()) {
-                drafts.emplace_back(*slots);
+            if (!slots) {
+                continue;
+            }
+            if (Table table(*slots); std::abs(SizeOf(table.Cards()) - plan.cards) <= leeway && IsLively(table) &&
+                                     FindFault(*slots, plan.level).empty()) {
+                drafts.push_back(std::move(table));
                 break;
             }
         }
@@ -94,8 +103,10 @@ std::vector<Design> Finalists(const Family& family, const std::vector<Table>& dr
     std::vector<Design> designs;
     for (const Table& draft : drafts) {
         for (const float kindness : kKindnesses) {
-            const Table table(WithThreads(draft, kindness, dice));
-            designs.push_back({family.name, table.Slots(), TryOut(table, plan, kFirstDeals, dice), kindness});
+            for (const auto faced : {WithThreads, WithOneLongRun}) {
+                const Table table(faced(draft, kindness, dice));
+                designs.push_back({family.name, table.Slots(), TryOut(table, plan, kFirstDeals, dice), kindness});
+            }
         }
     }
     std::ranges::stable_sort(designs, {}, [&](const Design& design) { return Miss(design, plan); });

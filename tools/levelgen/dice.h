@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/random.h"
+#include "rules/table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,13 @@ public:
     template <class List>
     const auto& Pick(const List& list) {
         return list[m_random.Next(static_cast<int>(std::size(list)))];
+    }
+
+    int AnyOf(Set set) {
+        for (int skip = Int(0, SizeOf(set) - 1); skip > 0; --skip) {
+            set &= set - 1;
+        }
+        return *Members(set);
     }
 
     template <class T>

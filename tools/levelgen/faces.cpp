@@ -33,7 +33,7 @@ public:
         return name + std::string(kClosed);
     }
 
-    /// One of the ranks that have been used least.
+    /// One of the ranks that have been used least. The pack must not be empty.
     int FreshRank(Dice& dice) const {
         int best = dice.Int(0, kRankCount - 1);
         for (int tries = 0; tries < 2 || !Has(best); ++tries) {
@@ -54,6 +54,24 @@ Set LastCoverers(const Table& table, int card) {
         last &= ~table[above].burden;
     }
     return last;
+}
+
+int Beside(int rank, int direction) {
+    return (rank + direction + kRankCount) % kRankCount;
+}
+
+/// As a player would go about it: on into what has just been uncovered, and the locks only when nothing else is left.
+std::vector<int> AnOrderOfPlay(const Table& table, Dice& dice) {
+    std::vector<int> order;
+    const Set locks = table.Locks();
+    for (Set left = table.All(), before = 0; left != 0;) {
+        const Set uncovered = left & table.Where([left](const Piece& piece) { return (piece.over & left) == 0; });
+        const Set free = uncovered & ~locks ? uncovered & ~locks : uncovered;
+        order.push_back(dice.AnyOf(free & ~before ? free & ~before : free));
+        left &= ~Only(order.back());
+        before = free;
+    }
+    return order;
 }
 
 }  // namespace
@@ -84,12 +102,29 @@ std::vector<CardInfo> WithThreads(const Table& table, float kindness, Dice& dice
             slots[head].m_cardName = pack.Take(links[head].rank);
         }
         const int direction = links[head].direction * (dice.Chance(kTurnAboutChance) ? -1 : 1);
-        const int rank = (links[head].rank + direction + kRankCount) % kRankCount;
+        const int rank = Beside(links[head].rank, direction);
         if (pack.Has(rank)) {
             links[card] = {rank, direction};
             slots[card].m_cardName = pack.Take(rank);
             ends &= ~Only(head);
         }
+    }
+    return slots;
+}
+
+std::vector<CardInfo> WithOneLongRun(const Table& table, float kindness, Dice& dice) {
+    std::vector<CardInfo> slots = table.Slots();
+    Pack pack(dice);
+    int rank = pack.FreshRank(dice);
+    int direction = dice.Chance() ? 1 : -1;
+    for (const int card : AnOrderOfPlay(table, dice)) {
+        if (table[card].kind->image != kPlainCard || !dice.Chance(kindness)) {
+            continue;
+        }
+        direction *= dice.Chance(kTurnAboutChance) ? -1 : 1;
+        direction *= pack.Has(Beside(rank, direction)) ? 1 : -1;
+        rank = pack.Has(Beside(rank, direction)) ? Beside(rank, direction) : pack.FreshRank(dice);
+        slots[card].m_cardName = pack.Take(rank);
     }
     return slots;
 }

@@ -12,6 +12,10 @@ namespace levelgen {
 /// that go on from the card above.
 std::vector<CardInfo> WithThreads(const Table& table, float kindness, Dice& dice);
 
+/// The same for a figure whose cards lie under two others, where there is no telling which goes last: `kindness` is the
+/// share of cards that belong to a run through the whole table.
+std::vector<CardInfo> WithOneLongRun(const Table& table, float kindness, Dice& dice);
+
 /// Turns up the plain cards that lie just under the free ones, for a level that can be planned ahead.
 std::vector<CardInfo> WithSecondLayerUp(const Table& table);
 

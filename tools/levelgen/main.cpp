@@ -89,11 +89,11 @@ int ShowFamilies(const Options& options) {
         }
         Dice dice(1);
         for (int column = 0; column < kSheetColumns; ++column) {
-            const int least = 14 + 5 * column;
+            const int least = 14 + 6 * column;
             std::optional<std::vector<CardInfo>> slots;
             int throws = 0;
             for (; !slots && throws < kThrows; ++throws) {
-                slots = Compose(family, least, least + 4 + column, dice);
+                slots = Compose(family, least, least + 5, dice);
             }
             sketches.push_back(
                 {fmt::format("{}, throw {}", family.name, throws), slots.value_or(std::vector<CardInfo>())});

@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kTwinTolerance = 6;
 constexpr float kWellSeen = 0.4f;
+constexpr float kGlimpsed = 0.24f;
+/// How far a buried obstacle may be drawn out from under its cards.
+constexpr float kMostPeep = 70;
 constexpr int kMostShowcaseBurden = 3;
 /// A tool in the place of a card that leans further than this stands upright.
 constexpr float kMostToolLean = 35;
@@ -131,7 +134,7 @@ void Placer::Rename(Set pieces, std::string_view image) {
 void Placer::Dress(int count, std::string_view image, Where where) {
     Set choices = Choices(where);
     for (const int card : Members(choices)) {
-        choices &= m_table.VisibleShare(card) < kWellSeen * 0.6f ? ~Only(card) : choices;
+        choices &= m_table.VisibleShare(card) < kGlimpsed ? ~Only(card) : choices;
     }
     Rename(Choose(count, choices), image);
 }
@@ -147,7 +150,7 @@ void Placer::Spread(int count, std::string_view image) {
         if (beside == 0) {
             break;
         }
-        patch |= WithTwins(Only(m_dice.Pick(ListOf(below != 0 ? below : beside)))) & plain;
+        patch |= WithTwins(Only(m_dice.AnyOf(below != 0 ? below : beside))) & plain;
     }
     float seen = 0;
     for (const int card : Members(patch)) {
@@ -172,22 +175,23 @@ void Placer::Bury(int count, std::string_view image, Where where) {
     where.leastBurden = std::max(where.leastBurden, 1);
     Set choices = Choices(where);
     for (const int card : Members(choices)) {
-        choices &= m_table.VisibleShare(card) < kWellSeen ? ~Only(card) : choices;
+        choices &= m_table.VisibleShare(card) < kGlimpsed ? ~Only(card) : choices;
     }
+    const float peep = m_dice.Real(0, kMostPeep);
     std::vector<CardInfo> slots = m_table.Slots();
     for (const int card : Members(Choose(count, choices))) {
         const CardInfo& slot = m_table[card].slot;
-        slots[card] = Obstacle(image, slot.m_centerPos, slot.m_renderQueue,
+        slots[card] = Obstacle(image, PeepingPlace(card, peep), slot.m_renderQueue,
                                std::abs(slot.m_angle) <= kMostToolLean ? slot.m_angle : 0);
     }
     m_table = Table(std::move(slots));
 }
 
-/// Off the card's centre, away from the cards that touch it.
+/// Off the card's centre, away from what lies on it, or else from all that touches it.
 Vec2 Placer::PeepingPlace(int card, float peep) const {
     const Vec2 center = m_table[card].box.center;
     Vec2 away{0, 1};
-    for (const int other : Members(m_table[card].touching)) {
+    for (const int other : Members(m_table[card].over != 0 ? m_table[card].over : m_table[card].touching)) {
         away += center - m_table[other].box.center;
     }
     return center + away * (peep / std::max(away.Length(), 1.f));

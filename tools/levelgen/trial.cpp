@@ -78,7 +78,7 @@ public:
             m_feeds[piece] = m_table[piece].kind->feeds;
         }
         while (SizeOf(m_keys) > setting.keysNeeded) {
-            const Set spare = Only(AnyOf(m_keys));
+            const Set spare = Only(m_dice.AnyOf(m_keys));
             m_keys &= ~spare;
             m_left &= ~spare;
         }
@@ -115,13 +115,6 @@ private:
         return m_pack[--m_packLeft];
     }
 
-    int AnyOf(Set set) {
-        for (int skip = m_dice.Int(0, SizeOf(set) - 1); skip > 0; --skip) {
-            set &= set - 1;
-        }
-        return *Members(set);
-    }
-
     Set Uncovered(Set among) const {
         Set uncovered = 0;
         for (const int piece : Members(among & m_left)) {
@@ -135,34 +128,32 @@ private:
     /// Like the game's, it may fit a card that is still held.
     int TrueRank() {
         const Set uncovered = Uncovered(m_setting.cards);
-        return uncovered ? Above(m_ranks[AnyOf(uncovered)]) : RandomRank();
+        return uncovered ? Above(m_ranks[m_dice.AnyOf(uncovered)]) : RandomRank();
     }
 
     bool Move() {
         const Set inSight = InSight();
         RankCounts counts{};
         for (const int card : Members(inSight)) {
-            counts[m_ranks[card]] += m_feeds[card] == 0;
+            ++counts[m_ranks[card]];
         }
         int best = -1;
-        std::pair bestScore{-2, 0};
+        std::pair bestScore{-1, 0};
         for (const int card : Members(inSight)) {
             if (!Fits(m_ranks[card], m_pile.back())) {
                 continue;
             }
-            std::pair score{-1, SizeOf(m_table[card].touching & m_left)};
-            if (m_feeds[card] == 0) {
-                --counts[m_ranks[card]];
-                score.first = LongestRun(m_ranks[card], counts, kForesight);
-                ++counts[m_ranks[card]];
+            if (m_feeds[card] > 0) {
+                return Feed(card);
             }
+            --counts[m_ranks[card]];
+            const std::pair score{LongestRun(m_ranks[card], counts, kForesight),
+                                  SizeOf(m_table[card].touching & m_left)};
+            ++counts[m_ranks[card]];
             if (score > bestScore) {
                 best = card;
                 bestScore = score;
             }
-        }
-        if (best >= 0 && m_feeds[best] > 0) {
-            return Feed(best);
         }
         if (best >= 0) {
             m_pile.push_back(m_ranks[best]);
@@ -240,7 +231,7 @@ private:
     void TakeCards(int count) {
         Set inSight = InSight();
         for (int i = 0; i < std::abs(count) && inSight != 0; ++i) {
-            const int card = AnyOf(inSight);
+            const int card = m_dice.AnyOf(inSight);
             inSight &= ~Only(card);
             if (count > 0) {
                 m_left &= ~Only(card);

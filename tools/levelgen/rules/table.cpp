@@ -91,12 +91,16 @@ std::vector<Set> Table::ColumnsWith(Set pieces) const {
 float Table::VisibleShare(int piece) const {
     constexpr float kSamples[] = {-0.8f, -0.4f, 0, 0.4f, 0.8f};
     const engine::Box& box = m_pieces[piece].box;
+    const Set above = m_pieces[piece].touching & ~(Only(piece) - 1);
     int seen = 0;
     for (const float x : kSamples) {
         for (const float y : kSamples) {
             const Vec2 point = box.center + box.halfX * x + box.halfY * y;
-            seen += std::none_of(m_pieces.begin() + piece + 1, m_pieces.end(),
-                                 [point](const Piece& above) { return above.box.Contains(point); });
+            bool hidden = false;
+            for (const int other : Members(above)) {
+                hidden = hidden || m_pieces[other].box.Contains(point);
+            }
+            seen += !hidden;
         }
     }
     return static_cast<float>(seen) / (std::size(kSamples) * std::size(kSamples));

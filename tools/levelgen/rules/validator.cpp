@@ -13,7 +13,8 @@ namespace {
 /// An obstacle is no nearer than this to touching a card, or to missing it.
 constexpr float kObstacleMargin = 4;
 /// Of a tool that the player is meant to dig for.
-constexpr float kLeastVisibleShare = 0.3f;
+constexpr float kLeastVisibleShare = 0.45f;
+constexpr float kLeastVisibleShareInShowcase = 0.6f;
 
 std::string Describe(const CardInfo& slot) {
     return Format("{0} at {1} {2}", slot.m_cardName, slot.m_centerPos.x + kLayoutCenter.x,
@@ -74,7 +75,8 @@ std::string CheckPlaces(const Table& table) {
     return table.FreeCards() == 0 ? "no card starts uncovered" : "";
 }
 
-std::string CheckTools(const Table& table) {
+std::string CheckTools(const Table& table, Level level) {
+    const float leastVisible = IsShowcase(level) ? kLeastVisibleShareInShowcase : kLeastVisibleShare;
     const Set cards = table.Cards();
     for (const int index : Members(table.All() & ~cards)) {
         const Piece& piece = table[index];
@@ -84,7 +86,7 @@ std::string CheckTools(const Table& table) {
         if (piece.kind->isHidden && (piece.touching & cards) != piece.over) {
             return "covers a card unseen: " + Describe(piece.slot);
         }
-        if (!piece.kind->isHidden && table.VisibleShare(index) < kLeastVisibleShare) {
+        if (!piece.kind->isHidden && table.VisibleShare(index) < leastVisible) {
             return "can hardly be seen: " + Describe(piece.slot);
         }
     }
@@ -126,7 +128,7 @@ std::string FindFault(const std::vector<CardInfo>& slots, Level level) {
         return fault;
     }
     const Table table(slots);
-    for (const std::string& fault : {CheckPlaces(table), CheckTools(table), CheckLocks(table, mechanic)}) {
+    for (const std::string& fault : {CheckPlaces(table), CheckTools(table, level), CheckLocks(table, mechanic)}) {
         if (!fault.empty()) {
             return fault;
         }

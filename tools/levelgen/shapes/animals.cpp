@@ -7,19 +7,16 @@ namespace levelgen {
 namespace {
 
 Shape Butterfly(Dice& dice) {
-    const int veins = dice.Count(3, 5);
-    const float radius = dice.Real(300, 400);
-    const int depth = dice.Count(1, 2);
-    const float top = dice.Real(42, 56);
-    const Shape fore = Arc(veins, radius, top, dice.Real(80, 90)).Woven();
-    const Shape hind = Arc(dice.Count(2, 4), radius * 0.75f, 118, dice.Real(138, 150));
-    const Shape root = depth == 2 ? Arc(2, radius - 130, top + 6, 82) : Arc(1, radius - 140, 66, 66);
-    const Shape tips = depth == 2 ? Arc(veins - 1, radius + 95, top + 12, 82) : Shape();
-    return (root + tips + hind + fore).Paired() + Pillar(dice.Count(3, 5), dice.Real(76, 90)).EndsOnTop();
+    const int veins = dice.Count(2, 6);
+    const float reach = dice.Real(400, 560);
+    const Shape edge = Curve(veins, {150, 130}, {reach * 0.6f, 250}, {reach, 235});
+    const Shape fore = Curve(veins, {165, 30}, {reach * 0.7f, 20}, {reach - 10, 55});
+    const Shape hind = Arc(dice.Count(2, 6), dice.Real(170, 210), 105, dice.Real(140, 165)).At(170, -70).Reversed();
+    return (hind + fore + edge).Paired() + Pillar(dice.Count(3, 7), dice.Real(58, 82)).EndsOnTop();
 }
 
 Shape Eagle(Dice& dice) {
-    const int feathers = dice.Count(4, 8);
+    const int feathers = dice.Count(4, 10);
     const float reach = dice.Real(430, 545);
     const float lift = dice.Real(120, 220);
     const Shape wing = Curve(feathers, {130, 40}, {reach * 0.6f, lift * 0.4f}, {reach, lift}, dice.Real(75, 100));
@@ -44,14 +41,13 @@ Shape Peacock(Dice& dice) {
 }
 
 Shape Owl(Dice& dice) {
-    const float eye = dice.Real(92, 110);
-    const Shape ears = One(eye + 85, 225, dice.Real(25, 40));
-    const Shape eyes = One(eye, 170).Piled(dice.Count(1, 2), {0, 40});
-    const int feathers = dice.Count(2, 5);
-    const float spread = dice.Real(250, 190 + 70.f * feathers);
-    const Shape wing = Curve(feathers, {215, 0}, {spread, -20}, {spread + 20, -190}, dice.Real(0, 20));
-    const Shape breast = Tiles(dice.Count(0, 1) == 1 ? std::vector{2, 3, 2} : std::vector{1, 2, 1}, 80).At(0, -155);
-    return (wing + ears).Paired() + breast + One(0, 70) + eyes.Paired();
+    const float eye = dice.Real(88, 100);
+    const Shape ear = One(eye + 75, 215, dice.Real(25, 40));
+    const int feathers = dice.Count(3, 13);
+    const float reach = dice.Real(420, 560);
+    const Shape wing = Curve(feathers, {300, -170}, {reach - 30, -150}, {reach, dice.Real(60, 200)}, 70);
+    const Shape breast = Tiles({2, 1, 2, 1}, dice.Real(76, 80)).At(0, -120);
+    return wing.Paired() + breast + (ear + One(eye, 195)).Paired();
 }
 
 Shape Crab(Dice& dice) {
@@ -85,8 +81,8 @@ Shape Turtle(Dice& dice) {
 }
 
 Shape Spider(Dice& dice) {
-    const int joints = dice.Count(2, 5);
-    const float reach = 230 + joints * dice.Real(52, 66);
+    const int joints = dice.Count(2, 7);
+    const float reach = 230 + joints * dice.Real(42, 66);
     const Shape front = Curve(joints, {170, 120}, {reach * 0.65f, dice.Real(240, 300)}, {reach - 30, 235});
     const Shape middle = Curve(joints, {200, 0}, {reach * 0.7f, 0}, {reach, 0});
     const Shape body = Pillar(dice.Count(3, 5), dice.Real(78, 118)).EndsOnTop();
@@ -94,40 +90,38 @@ Shape Spider(Dice& dice) {
 }
 
 Shape Stag(Dice& dice) {
-    const int beam = dice.Count(3, 6);
-    const float reach = 250 + beam * dice.Real(42, 54);
-    const Shape antler = Curve(beam, {130, 20}, {reach, dice.Real(-10, 50)}, {reach, 225});
-    const Shape tines = Line(dice.Count(1, 3), {0, 40}).Turned(-8).At(reach * 0.46f, 150);
-    const Shape ears = Line(dice.Count(1, 3), {48, -14}, 106).At(185, -155);
-    const Shape head = Tiles({2, 1, 1}, dice.Real(76, 84), 110).At(0, -150);
-    return (ears + antler + tines).Paired() + head;
+    const int beam = dice.Count(3, 10);
+    const float reach = dice.Real(470, 570);
+    const Shape antler = Curve(beam, {150, 0}, {reach, dice.Real(-30, 10)}, {reach, 235});
+    const Shape tines = Line(dice.Count(1, 4), {0, 36}).Turned(dice.Real(0, 12)).At(reach * 0.42f, 120);
+    const Shape ears = Line(dice.Count(1, 4), {48, -8}, 100).At(150, -195);
+    const int head = dice.Count(3, 5);
+    return (ears + antler + tines).Paired() + Line(head, {0, -260.f / (head - 1)}).At(0, 25);
 }
 
 Shape Swans(Dice& dice) {
-    const int neck = dice.Count(3, 5);
-    const float x = dice.Real(215, 260);
+    const int neck = dice.Count(3, 8);
+    const float x = dice.Real(230, 270);
     const Shape throat = Curve(neck, {x - 70, -140}, {x + 70, 90}, {x - 10, 205});
-    const Shape head = One(x - 105, 215, dice.Real(40, 60));
-    const int plumes = dice.Count(3, 7);
+    const Shape head = One(x - 85, 215, dice.Real(40, 60));
+    const int plumes = dice.Count(3, 8);
     const Shape wing = Arc(plumes, dice.Real(170, 200), 28, dice.Real(84, 96)).EndsOnTop().At(x + 110, -225);
     const Shape belly = Line(dice.Count(1, 3), {70, 0}, 90).At(x - 50, -255);
     return (belly + wing + throat + head).Paired();
 }
 
 Shape Serpent(Dice& dice) {
-    const int coil = dice.Count(5, 11);
-    const float radius = dice.Real(170, 215);
-    const Shape hump = Arc(coil, radius, -78, 78).Woven();
-    const float shift = radius * 2 + dice.Real(-5, 25);
-    const float y = dice.Real(0, 25);
-    const Shape snake = hump.At(shift, y).Paired() + hump.UpsideDown().At(0, -y);
-    const Shape eggs = Line(dice.Count(1, 4), {0, -42}).At(shift, -110).Paired();
-    return (snake + eggs + Line(dice.Count(1, 3), {0, -45}).At(0, 230)).UpsideDown(dice.Chance());
+    const int coil = dice.Count(5, 9);
+    const float tail = dice.Real(540, 580);
+    const Shape outer = Curve(coil / 2 + 1, {tail - 130, 235}, {tail, 170}, {tail, -dice.Real(90, 220)});
+    const Shape inner = Curve(coil, {tail - 230, 255}, {165, 220}, {135, -190}).Reversed();
+    const Shape eggs = Line(dice.Count(1, 5), {0, -42}).At(tail * 0.63f, -60);
+    return ((inner + outer + eggs).Paired() + One(0, -265, 90)).UpsideDown(dice.Chance());
 }
 
 Shape Dragonfly(Dice& dice) {
-    const int length = dice.Count(2, 7);
-    const float step = dice.Real(58, 84);
+    const int length = dice.Count(2, 9);
+    const float step = dice.Real(44, 84);
     const Shape wing = Line(length, {0, step}).At(0, dice.Real(150, 210));
     const Shape fore = wing.Turned(dice.Real(76, 84)).At(0, 130);
     const Shape hind = wing.Turned(dice.Real(98, 112)).At(0, -10);

@@ -39,12 +39,15 @@ Shape Pyramid(Dice& dice) {
 }
 
 Shape Valley(Dice& dice) {
-    const float drop = WideDrop(dice);
-    const int steps = dice.Count(3, 5);
-    const Shape slope = Line(steps, {-kPitch / 2, -drop}).At(kPitch / 2 * (steps + 1), drop * 2);
-    Shape valley = (slope.At(kPitch, 0) + slope).Paired().Reversed(dice.Chance(0.3f));
-    const int rows = dice.Count(1, steps - 1);
-    return valley + Peak(rows, 1, drop).At(0, drop * (2.5f - rows / 2.f)).Reversed();
+    const int steps = dice.Count(4, 7);
+    const float drop = steps > 5 ? CloseDrop(dice) : WideDrop(dice);
+    const float run = dice.Real(230, 320) / (steps - 1);
+    const Shape slope = Line(steps, {run, drop}).Reversed(dice.Chance()).At(0, -drop * (steps - 1) / 2);
+    const Shape bank = slope.At(dice.Real(255, 270), 0);
+    const Shape foothill = Line(dice.Count(1, 4), {0, -55}).Reversed().At(585, -75);
+    const Shape lake = Tiles(dice.Count(0, 1) == 1 ? std::vector{3, 2, 1} : std::vector{2, 1}, drop).Reversed();
+    const Shape river = Line(dice.Count(1, 4), {0, -42}).At(0, -115);
+    return (bank + foothill).Paired() + lake.At(0, 150) + river;
 }
 
 Shape Diamonds(Dice& dice) {
@@ -115,7 +118,7 @@ Shape Bridge(Dice& dice) {
     const int span = dice.Count(3, 5) * 2 + 1;
     const float radius = dice.Real(520, 700);
     const float half = dice.Real(33, 42);
-    const Shape arch = Arc(span, radius, -half, half).At(0, 170 - radius).Woven();
+    const Shape arch = Arc(span, radius, -half, half).At(0, 190 - radius).Woven();
     const int depth = dice.Count(1, 2);
     const int height = dice.Count(2, 5);
     const float x = dice.Real(540, 590);
@@ -124,17 +127,12 @@ Shape Bridge(Dice& dice) {
 }
 
 Shape Chevrons(Dice& dice) {
-    const int arm = dice.Count(3, 6);
-    const int rows = dice.Count(2, 3);
-    const float step = dice.Real(84, 118);
-    const float rise = dice.Real(20, 60);
-    const Shape chevron = Line(arm, {step, rise}).Reversed(dice.Chance(0.25f)).Paired();
-    const float drop = rows == 2 ? 232 + rise : dice.Real(120, 150);
-    Shape all;
-    for (int row = 0; row < rows; ++row) {
-        all += chevron.At(0, -drop * row);
-    }
-    return all.UpsideDown(dice.Chance());
+    const int arm = dice.Count(4, 11);
+    const float step = dice.Real(400, 580) / (arm - 1);
+    const float rise = dice.Real(90, 200) / (arm - 1);
+    const Shape line = Line(arm, {step, rise});
+    const Shape chevron = line.Paired() + One(0, -45);
+    return (chevron + chevron.At(0, -dice.Real(275, 300) - rise * 2)).UpsideDown(dice.Chance());
 }
 
 Shape Lattice(Dice& dice) {
@@ -152,21 +150,32 @@ Shape Lattice(Dice& dice) {
     }
 }
 
-Shape Pagoda(Dice& dice) {
-    const int floors = dice.Count(2, 3);
-    const float drop = floors == 2 ? dice.Real(150, 190) : dice.Real(125, 140);
-    const float lift = dice.Real(14, 24);
-    const int first = dice.Count(2, 3);
-    Shape all = One(0, dice.Real(70, 110));
-    for (int floor = 0; floor < floors; ++floor) {
-        const int eave = first + floor;
-        all += Curve(eave, {56, 0}, {56.f * eave, -30}, {112.f * eave - 56, lift}, 0)
-                   .Upright()
-                   .At(0, -drop * floor)
-                   .Paired();
-        all += One(112.f * eave + 40, 55 - drop * floor, -lift).Paired();
+Shape Temple(Dice& dice) {
+    const int columns = dice.Count(3, 6);
+    const float pitch = dice.Real(190, columns < 6 ? 280 : 225);
+    const float eaves = pitch * (columns - 1) / 2;
+    const int beams = dice.Count(2, 6);
+    const Shape roof = Line(beams, {(eaves - 90) / (beams - 1), -62.f / (beams - 1)}, 98).At(95, 255);
+    const Shape colonnade = Row(columns, pitch).Piled(dice.Count(2, 5), {0, dice.Real(48, 58)});
+    return roof.Paired() + One(0, 240) + colonnade.At(0, -240);
+}
+
+Shape Towers(Dice& dice) {
+    const int floors = dice.Count(3, 7);
+    const float drop = floors > 5 ? CloseDrop(dice) : WideDrop(dice);
+    const int top = dice.Int(0, 1);
+    const auto tower = [&](int height) {
+        std::vector<int> counts;
+        for (int floor = height; floor > 0; --floor) {
+            counts.push_back(1 + (floor + top) % 2);
+        }
+        return Tiles(counts, drop).At(0, drop * height / 2);
+    };
+    const Shape outer = tower(floors - dice.Int(0, floors / 3));
+    if (dice.Chance()) {
+        return outer.At(dice.Real(380, 480), 0).Paired() + tower(floors);
     }
-    return all;
+    return (outer.At(502, 0) + tower(floors).At(167, 0)).Paired();
 }
 
 Shape Stairs(Dice& dice) {
@@ -187,8 +196,8 @@ Shape Stairs(Dice& dice) {
 std::vector<Family> BuildingFamilies() {
     return {{"peaks", Peaks},         {"pyramid", Pyramid},   {"valley", Valley},   {"diamonds", Diamonds},
             {"hourglass", Hourglass}, {"rampart", Rampart},   {"organ", Organ},     {"castle", Castle},
-            {"bridge", Bridge},       {"chevrons", Chevrons}, {"lattice", Lattice}, {"pagoda", Pagoda},
-            {"stairs", Stairs}};
+            {"bridge", Bridge},       {"chevrons", Chevrons}, {"lattice", Lattice}, {"temple", Temple},
+            {"towers", Towers},       {"stairs", Stairs}};
 }
 
 }  // namespace levelgen

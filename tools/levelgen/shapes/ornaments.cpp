@@ -21,27 +21,26 @@ Shape GrandFan(Dice& dice) {
 
 Shape Hands(Dice& dice) {
     const int cards = dice.Count(3, 7);
-    const float step = dice.Real(11, 20);
-    const Shape hand = Fan(cards, step, dice.Real(150, 230)).EndsOnTop();
-    const float x = dice.Real(400, 470);
-    const float lean = dice.Real(0, 14);
+    const Shape held = Fan(cards, dice.Real(36, 56) / cards, dice.Real(150, 210));
+    const Shape middle = Fan(cards | 1, dice.Real(36, 56) / cards, 170).MiddleOnTop();
+    const float x = dice.Real(420, 480);
     switch (dice.Count(0, 2)) {
     case 0:
-        return hand.Turned(lean).At(x, -60).Paired() + hand.At(0, 110);
+        return held.Turned(dice.Real(0, 14)).At(x, -60).Paired() + middle.At(0, 110);
     case 1:
-        return hand.At(x, 180).Paired() + hand.At(0, 180) + hand.At(x / 2, -140).Paired();
+        return (held.At(x, 180) + held.At(x / 2, -140)).Paired() + middle.At(0, 180);
     default:
-        return (hand.At(x, 200) + hand.UpsideDown().At(x, -200)).Paired() + hand.At(0, 200) +
-               hand.UpsideDown().At(0, -200);
+        const Shape upper = (held.At(x, 0).Paired() + middle).At(0, dice.Real(170, 215));
+        return upper + upper.UpsideDown();
     }
 }
 
 Shape Sunrise(Dice& dice) {
     const int rays = dice.Count(5, 7);
-    const float half = dice.Real(68, 90);
+    const float half = dice.Real(74, 96);
     const float radius = dice.Real(330, 400);
-    const int depth = dice.Count(2, 4);
-    const float trail = dice.Real(36, 56);
+    const int depth = dice.Count(2, 6);
+    const float trail = dice.Real(24, 56);
     const Shape sun = Fan(dice.Count(1, 2) * 2 + 1, 28, 70).MiddleOnTop().At(0, 40);
     return Arc(rays, radius - depth * 10, -half, half).Piled(depth, {0, trail}) + sun;
 }
@@ -76,17 +75,35 @@ Shape TwinRings(Dice& dice) {
     return full.At(radius + dice.Real(130, 215), 0).Paired() + clasp.EndsOnTop();
 }
 
-Shape Pinwheel(Dice& dice) {
-    const int blades = dice.Count(4, 6);
-    const int length = dice.Count(2, 4);
-    const float radius = dice.Real(195, 232);
-    const float sweep = dice.Real(10, 20) * (length - 1);
-    const Shape wheel = Arc(length, radius, 0, sweep, dice.Real(0, 25)).Around(blades) + One(0, 0);
-    return dice.Count(0, 2) == 2 ? wheel.At(dice.Real(335, 345), 0).Paired() : wheel;
+Shape Whirlpool(Dice& dice) {
+    const int length = dice.Count(3, 7);
+    const float eye = dice.Real(90, 98);
+    const float turn = dice.Real(315, 345);
+    const float reach = dice.Real(550, 585);
+    const Shape inner = Curve(length, {dice.Real(0, 60), eye}, {turn + 20, eye}, {turn, -100});
+    const Shape bend = Curve(length - 1, {turn - 45, -185}, {turn - 130, -265}, {20, -266});
+    const Shape outer = Curve(length + 2, {-80, -266}, {-reach - 10, -262}, {-reach, dice.Real(20, 200)});
+    const Shape whirl = (inner.Reversed() + bend.Reversed() + outer).Around(2);
+    return dice.Chance() ? whirl : whirl.Mirrored();
+}
+
+Shape Moths(Dice& dice) {
+    const int layers = dice.Count(1, 2);
+    const Shape wings = Line(layers, {-22, 0}, dice.Real(16, 24), -9).At(22.f * layers + dice.Real(18, 26), 0);
+    const Shape moth = wings.Paired() + One(0, 0).Piled(dice.Count(1, 2), {0, -30});
+    const int across = dice.Count(3, 4);
+    const float pitch = across == 4 ? dice.Real(325, 345) : dice.Real(350, 480);
+    const float y = dice.Real(150, 200);
+    const Shape places = Row(across, pitch).At(0, y) + Row(across - dice.Int(0, 1), pitch).At(0, -y);
+    Shape swarm;
+    for (const Pose& place : places.Poses()) {
+        swarm += moth.At(place.at.x, place.at.y);
+    }
+    return swarm.UpsideDown(dice.Chance());
 }
 
 Shape Scrolls(Dice& dice) {
-    const int cards = dice.Count(6, 13);
+    const int cards = dice.Count(6, 18);
     const float turn = dice.Real(250, 330);
     const float inner = dice.Real(110, 150);
     Shape scroll;
@@ -100,30 +117,30 @@ Shape Scrolls(Dice& dice) {
 }
 
 Shape Waves(Dice& dice) {
-    const int half = dice.Count(4, 6);
-    const float step = dice.Real(85, 98);
-    const int rows = dice.Count(2, 3);
-    const float height = dice.Real(35, 70);
-    const float period = dice.Chance() ? 4 : 6;
+    const int period = dice.Count(2, 4) * 2;
+    const int half = period == 4 ? 2 * dice.Count(2, 3) : period * 3 / 2;
+    const float step = dice.Real(470, 588) / half;
+    const float height = dice.Real(35, 62);
     Shape wave;
-    for (int i = -half; i <= half; ++i) {
-        const float phase = 2 * engine::kPi * i / period;
-        wave += One(step * i, height * std::cos(phase));
+    // From the crests down into the troughs.
+    for (int down = 0; down <= period / 2; ++down) {
+        for (int i = -half; i <= half; ++i) {
+            if (std::abs(std::remainder(i, period)) == down) {
+                wave += One(step * i, height * std::cos(2 * engine::kPi * i / period));
+            }
+        }
     }
-    Shape sea;
-    for (int row = 0; row < rows; ++row) {
-        sea += wave.Woven().At(0, rows == 2 ? -(235 + height * 1.3f) * row : -165.f * row);
-    }
-    return sea;
+    const Shape sea = wave.At(0, 235 - height);
+    return (sea + (dice.Chance() ? sea.UpsideDown() : wave.At(0, height - 235))).UpsideDown(dice.Chance());
 }
 
 Shape Garland(Dice& dice) {
     const int beads = dice.Count(2, 4) * 2 + 1;
     const float width = dice.Real(430, 560);
     const float sag = dice.Real(180, 300);
-    const Shape swag = Curve(beads, {95, 200}, {width / 2 + 48, 200 - sag}, {width, 200}, 90).Woven();
+    const Shape swag = Curve(beads, {140, 200}, {width / 2 + 70, 200 - sag}, {width, 200}, 90).Woven();
     const int drops = dice.Count(2, 5);
-    const Shape pendant = Fan(dice.Count(1, 5), 20, 150).EndsOnTop().UpsideDown();
+    const Shape pendant = Fan(dice.Count(1, 5), 16, 150).UpsideDown();
     const Shape tassel = Line(drops, {0, -dice.Real(58, 80)}).At(0, 70 * drops - 370);
     return (swag + pendant.At(width / 2 + 100, -225)).Paired() + tassel;
 }
@@ -138,47 +155,42 @@ Shape Eye(Dice& dice) {
 }
 
 Shape Compass(Dice& dice) {
-    const int reach = dice.Count(2, 6);
-    const float step = dice.Real(58, 82);
-    const int corner = dice.Count(1, 4);
+    const int reach = dice.Count(2, 7);
+    const float step = dice.Real(44, 82);
+    const int corner = dice.Count(1, 5);
     const float bearing = dice.Real(48, 58);
     const Shape east = Line(reach, {step, 0}, 90).At(dice.Real(200, 240), 0);
-    const Shape diagonal = Line(corner, {0, 42}).At(0, dice.Real(250, 290)).Turned(bearing);
+    const Shape diagonal = Line(corner, {0, dice.Real(26, 42)}).At(0, dice.Real(250, 290)).Turned(bearing);
     const Shape north = Line(dice.Count(1, 2), {0, -110}).At(0, 240).Reversed();
     const Shape upper = diagonal.Paired() + north;
     return One(0, 0) + upper + upper.UpsideDown() + east.Paired();
 }
 
 Shape Shells(Dice& dice) {
-    const int ribs = dice.Count(3, 7);
-    const float step = dice.Real(100, 130) / ribs;
-    const float radius = dice.Real(170, 215);
-    const Shape lip = Fan(ribs, step, radius).Woven();
-    const Shape hinge = Fan(dice.Count(1, 3), 26, 90).MiddleOnTop().At(0, -dice.Real(100, 135));
-    const Shape shell = hinge + lip;
-    if (dice.Chance()) {
-        return shell.Turned(90).At(dice.Real(430, 540), 0).Paired() + Tiles({1, 2, 1}, 130);
-    }
-    return shell.At(dice.Real(390, 440), 200).Paired() + shell.UpsideDown().At(0, -200);
+    const int ribs = dice.Count(2, 7) * 2 + 1;
+    const Shape lip = Fan(ribs, dice.Real(75, 115) / ribs, dice.Real(190, 240)).MiddleOnTop();
+    const Shape shell = lip + One(0, -dice.Real(215, 250));
+    const Shape pearls = Pillar(dice.Count(1, 3) * 2 + 1, dice.Real(58, 80)).EndsOnTop();
+    return shell.Turned(90).At(dice.Real(480, 555), 0).Paired() + pearls;
 }
 
 Shape Braid(Dice& dice) {
-    const int links = dice.Count(3, 7);
-    const float step = dice.Real(150, 200);
-    const float lean = dice.Real(22, 45);
-    const int depth = dice.Count(2, 3);
-    const float y = dice.Real(125, 150);
-    const Shape strand = Line(links, {step, 0}, lean).Piled(depth, {0, -dice.Real(38, 55)}).At(0, y + 25 * depth);
-    return strand + strand.UpsideDown();
+    const int links = dice.Int(2, 3);
+    const float lean = dice.Real(14, 32);
+    const float step = 170 / std::cos(engine::Radians(lean));
+    const int depth = dice.Count(2, 4);
+    const Shape strand = Line(links, {step, 0}, lean).Piled(depth, {0, -dice.Real(110, 150) / depth});
+    const Shape upper = strand.At(dice.Real(140, links == 2 ? 250 : 180), dice.Real(212, 225)).Paired();
+    return upper + upper.UpsideDown();
 }
 
 }  // namespace
 
 std::vector<Family> OrnamentFamilies() {
-    return {{"grand fan", GrandFan}, {"hands", Hands},          {"sunrise", Sunrise},   {"rainbow", Rainbow},
-            {"wreath", Wreath},      {"twin rings", TwinRings}, {"pinwheel", Pinwheel}, {"scrolls", Scrolls},
-            {"waves", Waves},        {"garland", Garland},      {"eye", Eye},           {"compass", Compass},
-            {"shells", Shells},      {"braid", Braid}};
+    return {{"grand fan", GrandFan}, {"hands", Hands},          {"sunrise", Sunrise},     {"rainbow", Rainbow},
+            {"wreath", Wreath},      {"twin rings", TwinRings}, {"whirlpool", Whirlpool}, {"moths", Moths},
+            {"scrolls", Scrolls},    {"waves", Waves},          {"garland", Garland},     {"eye", Eye},
+            {"compass", Compass},    {"shells", Shells},        {"braid", Braid}};
 }
 
 Shape DrawFlank(Dice& dice) {
@@ -195,7 +207,7 @@ Shape DrawFlank(Dice& dice) {
     case 3:
         return Tiles(cards < 5 ? std::vector{1, 2} : std::vector{2, 1, 2}, drop + 65);
     case 4:
-        return Fan(cards, drop / 4, 130).EndsOnTop();
+        return Fan(cards, drop / 5, 130);
     case 5:  // a bracket round the figure
         return Fan(cards | 1, drop * 60 / bow, bow).EndsOnTop().Turned(90);
     case 6:  // a horn

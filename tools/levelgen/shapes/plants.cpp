@@ -7,25 +7,22 @@ namespace levelgen {
 namespace {
 
 Shape Sunflower(Dice& dice) {
-    const int petals = dice.Count(3, 4) * 2;
-    const float radius = dice.Real(205, 240);
-    const Shape outer = Ring(petals, {radius, radius}, 180.f / petals);
-    const Shape inner = Ring(petals, {radius - 25, radius - 25});
-    const int seeds = dice.Count(1, 2);
-    return (seeds == 2 ? One(0, 0, 90) : Shape()) + One(0, 0) + outer +
-           (petals == 6 ? Ring(6, {radius, radius}) : inner);
+    const int petals = dice.Count(3, 5) * 2;
+    const Vec2 radii{dice.Real(40, 54) * petals, dice.Real(228, 241)};
+    const float phase = dice.Chance() ? 0 : 180.f / petals;
+    const Shape under = dice.Count(0, 1) == 1 ? Ring(petals, radii, phase + 180.f / petals) : Shape();
+    const Shape seeds = Row(petals > 6 ? dice.Count(0, 2) * 2 + 1 : 1, dice.Real(40, 60)).MiddleOnTop();
+    return under + Ring(petals, radii, phase) + seeds;
 }
 
 Shape Daisies(Dice& dice) {
     const int petals = dice.Count(4, 6);
     const float radius = dice.Real(105, 135);
-    const Shape daisy = One(0, 0) + Ring(petals, {radius, radius}, petals == 4 ? 45 : 0);
-    const Shape bloom = dice.Chance() ? daisy.Reversed() : daisy;
-    const float y = dice.Real(-105, 105);
-    const float x = dice.Real(420, 455);
-    const int stem = dice.Count(0, 2);
-    const Shape stalk = Line(stem, {0, 60}).At(0, y > 0 ? -340 : 280);
-    return (stalk + bloom).At(x, y).Paired() + (stalk.UpsideDown() + bloom).At(0, -y);
+    const Shape daisy = Ring(petals, {radius, radius}, petals == 4 ? 45 : 0) + One(0, 0);
+    const float y = dice.Real(-125, 125);
+    const Shape bud = Fan(dice.Count(0, 2) * 2 + 1, 14, 150).MiddleOnTop();
+    const Shape buds = std::abs(y) > 105 ? bud.At(0, y > 0 ? 235 : -235) : Shape();
+    return (daisy.At(0, y) + buds.UpsideDown()).At(dice.Real(420, 455), 0).Paired() + daisy.At(0, -y) + buds;
 }
 
 Shape Lotus(Dice& dice) {
@@ -42,13 +39,12 @@ Shape Lotus(Dice& dice) {
 
 Shape Tulips(Dice& dice) {
     const int petals = dice.Count(1, 2) * 2 + 1;
-    const Shape cup = Fan(petals, dice.Real(15, 24), 150).EndsOnTop(dice.Chance());
-    const int stem = dice.Count(1, 3);
-    const Shape leaves = dice.Count(0, 1) == 1 ? One(95, -410, 42).Paired() : Shape();
-    const Shape tulip = Line(stem, {0, dice.Real(75, 120)}).At(0, -140 - 85.f * stem) + cup;
-    const float lean = dice.Real(4, 20);
-    const float x = dice.Real(400, 480);
-    return tulip.Turned(lean).At(x, -dice.Real(0, 60)).Paired() + tulip + leaves;
+    const Shape cup = Fan(petals, dice.Real(40, 60) / petals, 150).MiddleOnTop();
+    const int stem = dice.Count(2, 5);
+    const Shape stalk = Line(stem, {0, -dice.Real(230, 290) / (stem - 1)}).At(0, -165);
+    const Shape tulip = stalk + cup;
+    const Shape leaves = dice.Count(0, 1) == 1 ? One(185, -420, 24).Paired() : Shape();
+    return tulip.Turned(dice.Real(0, 10)).At(dice.Real(420, 490), -dice.Real(0, 20)).Paired() + leaves + tulip;
 }
 
 Shape Oak(Dice& dice) {
@@ -62,24 +58,24 @@ Shape Oak(Dice& dice) {
 }
 
 Shape Firs(Dice& dice) {
-    const float lean = dice.Real(18, 32);
-    const float drop = dice.Real(85, 118);
-    const float spread = dice.Real(8, 22);
+    const float lean = dice.Real(18, 30);
+    const float drop = dice.Real(72, 100);
+    const float spread = dice.Real(6, 16);
     const auto fir = [&](int tiers) {
-        Shape tree = One(0, -drop * (tiers + 0.9f));
+        Shape tree;
         for (int tier = tiers; tier >= 1; --tier) {
             tree += One(42 + spread * tier, -drop * tier, -lean).Paired();
         }
-        return (tree + One(0, 0)).At(0, drop * tiers);
+        return (tree + One(0, -drop * tiers - 110) + One(0, 0)).At(0, drop * tiers);
     };
-    const int tiers = dice.Count(2, 4);
-    const int beside = dice.Count(1, 3);
+    const int tiers = dice.Count(2, 5);
+    const int beside = dice.Count(2, 4);
     return fir(tiers) + fir(beside).At(dice.Real(400, 470), 0).Paired();
 }
 
 Shape Palm(Dice& dice) {
-    const int length = dice.Count(2, 5);
-    const float reach = 170 + length * dice.Real(55, 75);
+    const int length = dice.Count(3, 8);
+    const float reach = 230 + length * dice.Real(36, 70);
     const float rise = dice.Real(250, 300);
     const Shape upper = Curve(length, {120, 175}, {reach * 0.6f, rise}, {reach, 205});
     const Shape lower = Curve(length, {140, 45}, {reach * 0.7f, 70}, {reach - 30, -dice.Real(20, 110)});
@@ -89,27 +85,27 @@ Shape Palm(Dice& dice) {
 }
 
 Shape Mushrooms(Dice& dice) {
-    const auto mushroom = [&](int cap, int stem) {
-        const float drop = dice.Real(76, 84);
-        const Shape head = Fan(cap, dice.Real(17, 24), 45.f * cap + 60);
-        return Line(stem, {0, -drop}).At(0, drop * (stem - 1)) + head.Woven().At(0, drop * (stem - 1) + 150);
+    const auto mushroom = [&](int cap, int stem, float height) {
+        const Shape head = Fan(cap, dice.Real(55, 75) / cap, 30.f * cap + 110).MiddleOnTop();
+        return Line(stem, {0, (130 - height) / (stem - 1)}).At(0, height - 130) + head.At(0, height);
     };
-    const int cap = dice.Count(2, 3) * 2 + 1;
-    const Shape large = mushroom(cap, dice.Count(3, 5));
-    const Shape small = mushroom(dice.Count(1, 2) * 2 + 1, dice.Count(1, 2));
-    const float lean = dice.Real(0, 12);
-    return large + small.Turned(lean).At(dice.Real(400, 480), 0).Paired();
+    const Shape large = mushroom(dice.Count(2, 4) * 2 + 1, dice.Count(3, 6), dice.Real(420, 470));
+    const Shape small = mushroom(dice.Count(1, 3) * 2 + 1, dice.Count(2, 4), dice.Real(240, 330));
+    return large + small.Turned(dice.Real(0, 8)).At(dice.Real(400, 460), 0).Paired();
 }
 
-Shape Laurel(Dice& dice) {
-    const int leaves = dice.Count(3, 6);
-    const float width = dice.Real(380, 490);
-    const float splay = dice.Real(22, 38);
-    const Shape outer = Curve(leaves, {170, -215}, {width + 90, -190}, {width + 30, 170}, splay);
-    const Shape inner = Curve(leaves, {120, -170}, {width - 30, -130}, {width - 70, 205}, -splay);
-    const int prize = dice.Count(0, 2);
-    const Shape heart = prize == 0 ? Pillar(2, 80) : prize == 1 ? Tiles({1, 2, 1}, 78) : Fan(7, 13, 170).EndsOnTop();
-    return (outer + (leaves > 3 ? inner : Shape())).Paired() + heart.At(0, dice.Real(110, 160));
+Shape Reeds(Dice& dice) {
+    const int side = dice.Count(2, 3);
+    const int length = dice.Count(3, 7);
+    const float bend = dice.Real(1.f, 2.4f);
+    const float pitch = side == 2 ? dice.Real(195, 225) : dice.Real(kPitch, 172);
+    const float rise = dice.Real(55, 78);
+    Shape half;
+    for (int reed = 0; reed <= side; ++reed) {
+        const float sway = bend * reed * (side == 2 ? 1 : 0.35f);
+        half += Line(length - (reed == side), {sway * 4, rise}, 0, sway).At(pitch * reed, 0);
+    }
+    return half.Paired();
 }
 
 Shape Clover(Dice& dice) {
@@ -141,7 +137,7 @@ std::vector<Family> PlantFamilies() {
             {"firs", Firs},
             {"palm", Palm},
             {"mushrooms", Mushrooms},
-            {"laurel", Laurel},
+            {"reeds", Reeds},
             {"clover", Clover},
             {"grapes", Grapes}};
 }

@@ -41,6 +41,12 @@ engine::Box Pose::Box() const {
     return CardBox(at, -lean);
 }
 
+std::vector<engine::Box> Shape::Boxes() const {
+    std::vector<engine::Box> boxes(m_poses.size());
+    std::ranges::transform(m_poses, boxes.begin(), &Pose::Box);
+    return boxes;
+}
+
 engine::Rect Shape::Bounds() const {
     engine::Rect bounds{{1e6f, 1e6f}, {-1e6f, -1e6f}};
     for (const Pose& pose : m_poses) {

@@ -30,6 +30,7 @@ public:
 
     const std::vector<Pose>& Poses() const { return m_poses; }
     int Count() const { return static_cast<int>(m_poses.size()); }
+    std::vector<engine::Box> Boxes() const;
     /// Round the cards' edges.
     engine::Rect Bounds() const;
 

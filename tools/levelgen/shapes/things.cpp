@@ -7,20 +7,19 @@ namespace levelgen {
 namespace {
 
 Shape Heart(Dice& dice) {
-    const int side = dice.Count(3, 5);
-    const float width = dice.Real(300, 400);
-    const Shape lobe = Curve(dice.Count(3, 4), {95, 150}, {width * 0.65f, 330}, {width, 150}, 90);
-    const Shape cheek = Curve(side, {width, 40}, {width * 0.75f, -110}, {85, -195}, 90);
-    const Shape outline = dice.Chance() ? (lobe + cheek).Woven() : (lobe + cheek).Upright().Woven();
-    return outline.Paired() + One(0, -240) + One(0, 95);
+    const float width = dice.Real(320, 470);
+    const Shape lobe = Curve(dice.Count(3, 8), {110, 185}, {width * 0.8f, 335}, {width, 120});
+    const Shape cheek = Curve(dice.Count(3, 8), {width - 10, 30}, {width * 0.8f, -110}, {110, -215});
+    const Shape core = Line(dice.Count(1, 3), {0, 36}).At(0, 70);
+    return (lobe + cheek.Reversed()).Paired() + One(0, -240) + core.Reversed();
 }
 
 Shape Crown(Dice& dice) {
     const int points = dice.Count(1, 2);
-    const int height = dice.Count(2, 4);
+    const int height = dice.Count(2, 6);
     const float splay = dice.Real(9, 16);
     const float pitch = dice.Real(150, 200);
-    const float trail = dice.Real(58, 82);
+    const float trail = dice.Real(44, 82);
     Shape half;
     for (int point = 0; point <= points; ++point) {
         half += Line(height + (point == 0), {0, trail}).At(0, 140).Turned(splay * point).At(pitch * point, 0);
@@ -64,17 +63,17 @@ Shape Scales(Dice& dice) {
     const float x = dice.Real(370, 440);
     const int beam = dice.Count(2, 4);
     const Shape arm = Curve(beam, {130, 245}, {x / 2, 270}, {x, 235});
-    const Shape pan = Fan(dice.Count(1, 3) * 2 + 1, dice.Real(13, 22), 190).EndsOnTop().UpsideDown().At(x, -170);
+    const Shape pan = Fan(dice.Count(1, 3) * 2 + 1, dice.Real(13, 22), 190).MiddleOnTop().UpsideDown().At(x, -170);
     const Shape chain = Line(dice.Count(1, 2), {0, -80}).At(x, 90);
     const int post = dice.Count(4, 6);
     return (chain + arm + pan).Paired() + Pillar(post, 470.f / (post - 1)).EndsOnTop();
 }
 
 Shape Goblet(Dice& dice) {
-    const int side = dice.Count(2, 4);
-    const float width = dice.Real(230, 310);
+    const int side = dice.Count(3, 9);
+    const float width = dice.Real(270, 400);
     const Shape bowl = Curve(side, {110, 20}, {width, 50}, {width, 225});
-    const Shape foot = Line(dice.Count(1, 2), {75, 0}, 90).At(115, -270);
+    const Shape foot = Line(dice.Count(1, 4), {58, 0}, 90).At(115, -270);
     const Shape wine = Row(dice.Count(0, 1) * 2 + 1, 60).MiddleOnTop().At(0, 235);
     return (foot + bowl).Paired() + Line(dice.Count(3, 4), {0, -78}).At(0, -5) + wine;
 }
@@ -90,13 +89,13 @@ Shape Ribbon(Dice& dice) {
 }
 
 Shape Windmill(Dice& dice) {
-    const int length = dice.Count(2, 4);
-    const Shape sail = Line(length, {0, dice.Real(40, 62)}).At(0, dice.Real(165, 195));
-    return sail.Turned(45).Around(4).Reversed(dice.Chance(0.2f)) + One(0, 0);
+    const int length = dice.Count(3, 7);
+    const Shape sail = Line(length, {0, dice.Real(110, 150) / (length - 1)}).At(0, dice.Real(165, 195));
+    return sail.Turned(45).Around(4) + One(0, 0);
 }
 
 Shape Lyre(Dice& dice) {
-    const int arm = dice.Count(4, 7);
+    const int arm = dice.Count(4, 11);
     const float width = dice.Real(370, 470);
     const Shape horn = Curve(arm, {115, -255}, {width + 140, -220}, {width, 160});
     const Shape curl = Line(dice.Count(1, 2), {55, 0}, 50, 25).At(width + 45, 222);
@@ -126,7 +125,7 @@ Shape Moon(Dice& dice) {
     const float half = dice.Real(70, 88);
     const Shape rim = Arc(cards, radius, -half, half).Woven();
     const Shape belly = Arc(dice.Count(1, 3) * 2 + 1, radius - 85, -half / 2, half / 2).MiddleOnTop();
-    const Shape star = One(0, 0, 90) + One(0, 0, 45).Paired() + One(0, 0);
+    const Shape star = One(0, 0, 35).Paired() + One(0, 0);
     return (belly + rim).UpsideDown().At(0, radius) + star.At(0, dice.Real(390, 450));
 }
 
