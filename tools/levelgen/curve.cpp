@@ -22,13 +22,14 @@ struct Milestone {
 
 constexpr Milestone kMilestones[] = {
     {1, 14, 0.99f, 0.90f},  {6, 21, 0.96f, 0.75f},   {10, 23, 0.91f, 0.60f},  {30, 28, 0.85f, 0.48f},
-    {80, 35, 0.76f, 0.38f}, {140, 42, 0.67f, 0.32f}, {169, 45, 0.64f, 0.30f},
+    {80, 35, 0.76f, 0.38f}, {140, 42, 0.66f, 0.32f}, {169, 45, 0.62f, 0.30f},
 };
 
 /// A mechanic starts this much easier than the curve, and ends this much harder.
-constexpr float kEasing = 0.05f;
+constexpr float kEasing = 0.08f;
 /// The same from a turn's first hand to its last.
 constexpr float kHandSwing = 0.02f;
+constexpr float kMostPassRate = 0.98f;
 constexpr float kCardsPerHand = 1;
 constexpr float kMostShowcaseCards = 24;
 
@@ -40,7 +41,11 @@ const std::map<std::string_view, float> kHarderThanTried = {
 };
 
 /// Levels that came out ugly, or too hard in the real game. Each mention throws the level anew.
-const std::vector<Level> kRethrown = {};
+const std::vector<Level> kRethrown = {
+    {4, 2},   {6, 3},   {17, 1},  {32, 3},  {40, 3},  {44, 2},  {45, 3},  {59, 3},  {66, 2},  {75, 5},
+    {80, 5},  {89, 1},  {99, 2},  {112, 5}, {120, 5}, {127, 5}, {137, 2}, {137, 5}, {142, 5}, {142, 5},
+    {152, 3}, {158, 4}, {159, 3}, {161, 4}, {162, 5}, {162, 5}, {163, 5}, {163, 5},
+};
 
 Milestone CurveAt(int turnId) {
     const Milestone* next =
@@ -77,6 +82,7 @@ Plan PlanLevel(Level level, int number) {
     plan.obstacles = 0.75f * progress + 0.25f * hand;
     plan.passRate += kEasing * (1 - 2 * progress) + kHandSwing * (1 - 2 * hand);
     plan.cards += static_cast<int>(std::lround(curve.cards * (0.12f * progress - 0.1f)));
+    plan.passRate = std::min(plan.passRate, kMostPassRate);
     if (const auto harder = kHarderThanTried.find(mechanic.name); harder != kHarderThanTried.end()) {
         plan.passRate += harder->second;
         plan.leastClearRate += std::max(0.f, harder->second);
