@@ -40,7 +40,8 @@ bool IsSettled() {
     if (const Ref<Dialog> dialog = TopDialog()) {
         return App().dialogs().GetDialogsCount() == 1 && IsChoice(dialog) && IsReady(dialog);
     }
-    return !map->m_hudOnFade && !Globals.gNeedMoveAvatarToNextTurn && !Profile().CheckNeedShowLevelUpDig();
+    return !map->m_hudOnFade && !Globals.gNeedMoveAvatarToNextTurn && !Globals.gNeedShowRateDlg &&
+           !Profile().CheckNeedShowLevelUpDig();
 }
 
 }  // namespace
