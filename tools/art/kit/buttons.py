@@ -41,11 +41,14 @@ def draw():
         for name, colour in COLOURS.items():
             with sprite(f"ui/button_{name}{state}", 240, 112, (56, 0, 56, 0)) as p:
                 button(p, colour, sunk, 38)
-            with sprite(f"ui/round_{name}{state}", 116, 118) as p:
-                button(p, colour, sunk, 52)
         for name, colour, mark, size in (("close", "red", "cross", 100), ("plus", "green", "plus", 76),
                                          ("options", "blue", "gear", 100)):
             with sprite(f"ui/button_{name}{state}", size, size + 2) as p:
                 button(p, COLOURS[colour], sunk, size / 2 - 6, size * 0.06)
                 with p.group(at=(size / 2, size / 2 - 4 + sunk), scale=size / 122):
                     sign(p, *SIGNS[mark], edge=outline_of(COLOURS[colour]))
+        with sprite(f"ui/round_blue{state}", 116, 118) as p:
+            button(p, COLOURS["blue"], sunk, 52)
+    for name in ("gold", "green", "grey"):  # plain discs, never pressed
+        with sprite(f"ui/round_{name}", 116, 118) as p:
+            button(p, COLOURS[name], 0, 52)

@@ -87,8 +87,6 @@ def chest():
         hasp(p)
     with sprite("events/chain", 424, 44, centred=True) as p:
         chain(p, 11)
-    with sprite("events/chain_link", 64, 44, centred=True) as p:
-        chain(p, 1)
 
 
 def advert_panel():
@@ -118,8 +116,6 @@ def map_icons():
     with sprite("events/icon_advert", 180, 180, centred=True) as p:
         offer_seal(p, "#F0A040")
         place(p, advert, 0, 0, 1, -6)
-    with sprite("events/icon_plate", 180, 180, centred=True) as p:
-        offer_seal(p, "#D8604A")
 
 
 def draw():

@@ -13,7 +13,6 @@ SPEAKER = polygon([(-28, -10), (-15, -10), (2, -25), (2, 25), (-15, 10), (-28, 1
 SIGNS = {
     "cross": ("", "M-17 -17L17 17M17 -17L-17 17", 13),
     "plus": ("", "M-21 0H21M0 -21V21", 15),
-    "minus": ("", "M-21 0H21", 15),
     "gear": ("", ellipse(0, 0, 15.5) + "".join("M%.1f %.1fL%.1f %.1f" % (*polar(0, 0, 18, a), *polar(0, 0, 24, a))
                                                for a in range(0, 360, 45)), 11.5),
     "music": (ellipse(-17, 18, 11, 9) + ellipse(14, 13, 11, 9) + "M-10 -22L22 -28V-16L-10 -10Z",
@@ -26,10 +25,6 @@ SIGNS = {
     "arrow": (polygon([(-28, -11), (0, -11), (0, -28), (31, 0), (0, 28), (0, 11), (-28, 11)], 4), "", 0),
     "check": ("", "M-22 2L-7 18L23 -17", 13),
     "info": (ellipse(0, -21, 7.5), "M-6 -4H1V22M-8 23H10", 10),
-    "question": (ellipse(0, 24, 6.5), "M-14 -14C-13 -31 16 -30 15 -13C14 -3 0 -4 0 8", 10),
-    "globe": ("", ellipse(0, 0, 26) + ellipse(0, 0, 11, 26) + "M-24 -9H24M-24 9H24", 4.5),
-    "skip": (polygon([(-28, -22), (2, 0), (-28, 22)], 4) + polygon([(0, -22), (30, 0), (0, 22)], 4), "", 0),
-    "exit": ("", "M-15 -18A23 23 0 1 0 15 -18M0 -27V-2", 9),
 }
 
 
@@ -48,11 +43,6 @@ def heart(p, colour="#E5303C"):
     p.glow(8, 10, 24, lighter(colour, 0.4), 0.45)
     p.flat("M-38 -14C-39 -32 -20 -38 -11 -25C-22 -27 -31 -22 -38 -14Z", WHITE, 0.85)
     p.flat(ellipse(24, -27, 7, 4), WHITE, 0.5)
-
-
-def endless_heart(p):
-    heart(p)
-    wire(p, "M0 0C-9 -17 -28 -14 -28 0C-28 14 -9 17 0 0C9 -17 28 -14 28 0C28 14 9 17 0 0Z", 8, "#FFDD66")
 
 
 def coin(p):
@@ -166,10 +156,6 @@ def tick(p):
     p.solid(polygon([(-44, 2), (-28, -14), (-12, 5), (30, -42), (46, -27), (-11, 40)], 6), "#62C22E", 3.5, 6)
 
 
-def pointer_arrow(p):
-    gilt(p, polygon([(-46, -17), (0, -17), (0, -44), (50, 0), (0, 44), (0, 17), (-46, 17)], 7), 3.5, 6)
-
-
 def gift(p):
     p.solid(box(-36, -8, 72, 54, 6), "#D8393F", 3, 6)
     p.solid(box(-42, -22, 84, 22, 5), "#E8504C", 3, 4)
@@ -177,17 +163,9 @@ def gift(p):
     wire(p, "M0 -24C-14 -54 -42 -38 -22 -26ZM0 -24C14 -54 42 -38 22 -26Z", 7)
 
 
-def trophy(p):
-    wire(p, "M-26 -30H-42Q-44 0 -18 3M26 -30H42Q44 0 18 3", 6)
-    gilt(p, "M-30 -42H30Q32 6 7 14V28L22 36H-22L-7 28V14Q-32 6 -30 -42Z", 3, 6)
-    p.solid(box(-27, 34, 54, 13, 4), "#7A4A28", 2.5, 3)
-    p.flat(star(0, -16, 15, 7), GOLD_DEEP)
-
-
-ICONS = {"heart": heart, "heart_unlimited": endless_heart, "heart_empty": lambda p: heart(p, "#7A6860"), "coin": coin,
-         "star": gold_star, "star_empty": empty_star, "stamina": bottle, "wild": tilted_wild_card, "cards": deck_cards,
-         "lock": padlock, "clock": clock, "advert": advert, "shield": shield, "tick": tick, "arrow": pointer_arrow,
-         "gift": gift, "trophy": trophy}
+ICONS = {"heart": heart, "heart_empty": lambda p: heart(p, "#7A6860"), "coin": coin, "star": gold_star,
+         "star_empty": empty_star, "stamina": bottle, "wild": tilted_wild_card, "cards": deck_cards, "clock": clock,
+         "advert": advert, "shield": shield, "tick": tick, "gift": gift}
 
 
 def place(p, icon, x, y, scale=1, turn=0):
@@ -208,15 +186,13 @@ def draw():
     for name, icon in ICONS.items():
         with sprite(f"ui/icon_{name}", 112, 112, centred=True) as p:
             icon(p)
-    for name in ("heart", "heart_unlimited", "coin", "star", "star_empty", "stamina", "wild", "cards", "shield"):
+    for name in ("heart", "coin", "star", "stamina", "wild", "shield"):
         with sprite(f"ui/big_{name}", 246, 246, centred=True) as p:
             place(p, ICONS[name], 0, 0, 2.2)
-    for name, shape in SIGNS.items():
+    for name in ("music", "sound", "restart", "map", "arrow", "check", "info"):
         with sprite(f"ui/sign_{name}", 76, 76, centred=True) as p:
-            sign(p, *shape)
+            sign(p, *SIGNS[name])
     with sprite("ui/sign_off", 76, 76, centred=True) as p:
         sign(p, "", "M-27 27L27 -27", 8, "#5A1014", "#F0453C")
     with sprite("cursors/hand", 48, 48) as p:
-        hand(p)
-    with sprite("ui/hand", 150, 150) as p, p.group(at=(3, 3), scale=3):
         hand(p)

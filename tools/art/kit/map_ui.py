@@ -73,8 +73,6 @@ def avatar_pin():
         gilt(p, "M80 190C62 160 10 138 10 78A70 70 0 0 1 150 78C150 138 98 160 80 190Z", 3.5, 6)
         hollow(p, ellipse(80, 78, 58), p.radial(["#BFE8F0", "#4C9CC0"]), reach=8)
         gem(p, 80, 159, 9, RUBY, 4, setting=False)
-    with sprite("map_ui/avatar_ring", 140, 140, centred=True) as p:
-        wire(p, ellipse(0, 0, 60), 8)
 
 
 def frame():

@@ -1,12 +1,12 @@
 """Frames, insets, ribbons, bars and the other surfaces that dialogs and the top bar are built on."""
-from ink import GOLD, INK, PARCHMENT, STAMINA, WHITE, WOOD, darker, ellipse, lighter, polygon, star
+from ink import GOLD, INK, PARCHMENT, STAMINA, WHITE, darker, ellipse, lighter, polygon, star
 
 from .ornament import (CREAM, EMERALD, GOLD_DEEP, GOLD_EDGE, RUBY, WOOD_EDGE, blossom, both_sides, corner_piece,
-                       drop_shadow, flourish, four_corners, gem, gilt, gold_paint, grain, hollow, inset, plank, rays,
+                       drop_shadow, flourish, four_corners, gem, gilt, gold_paint, hollow, inset, plank, rays,
                        ribbon, rounded, spray, sprite, stud, vine, wire)
 
 RIBBONS = {"": "#C9303A", "_green": "#3F9440", "_blue": "#2C74C4", "_purple": "#7442B4"}
-FILLS = {"gold": "#FFBE26", "green": "#66C52E", "blue": STAMINA, "red": "#E8402F", "white": "#E4E4E4"}
+FILLS = {"gold": "#FFBE26", "blue": STAMINA}
 
 
 def parchment(p, path, reach=26):
@@ -62,13 +62,6 @@ def insets():
         wire(p, inset(p, 15, 18), 4)
         for _ in four_corners(p):
             stud(p, 30, 30, 5)
-    with sprite("ui/panel_tip", 128, 128, (40,) * 4) as p:
-        drop_shadow(p, inset(p, 9, 22), 4, 2)
-        hollow(p, inset(p, 9, 22), CREAM, "#C9963F", 10, 0.35)
-        wire(p, inset(p, 9, 22), 5)
-    with sprite("ui/panel_tip_tail", 56, 40) as p:
-        p.flat("M6 0H50V6L28 33L6 6Z", CREAM)
-        wire(p, "M6 8L28 33L50 8", 5)
     for name, top, bottom in (("", "#FFF8E2", "#F0D49A"), ("_blue", "#58B7DC", "#225C9A"),
                               ("_purple", "#B276DE", "#55308F")):
         with sprite(f"ui/panel_item{name}", 200, 260, (56,) * 4) as p:
@@ -92,8 +85,6 @@ def ornaments():
         spray(p, 42, 42, 46, 45)
         for x, y, radius in ((44, 44, 17), (104, 38, 11), (34, 120, 10)):
             blossom(p, x, y, radius)
-    with sprite("ui/corner_gold", 130, 130) as p, p.group(at=(34, 34)):
-        corner_piece(p, RUBY)
     with sprite("ui/crest", 320, 96, centred=True) as p:
         for _ in both_sides(p):
             spray(p, 18, 4, 56, -18)
@@ -119,9 +110,9 @@ def bar_fill(p, colour):
     p.flat(rounded(9, 4, p.width - 18, p.height * 0.28, p.height * 0.14), WHITE, 0.45)
 
 
-def trough(p, colour="#38200F"):
+def trough(p):
     path = inset(p, 5, p.height / 2 - 5)
-    hollow(p, path, colour, "#0E0602", 12, 0.8)
+    hollow(p, path, "#38200F", "#0E0602", 12, 0.8)
     wire(p, path, 5)
 
 
@@ -131,14 +122,6 @@ def bars():
     for name, colour in FILLS.items():
         with sprite(f"ui/progress_{name}", 222, 34, (18, 0, 18, 0)) as p:
             bar_fill(p, colour)
-    with sprite("ui/slider_knob", 76, 76, centred=True) as p:
-        gilt(p, ellipse(0, 0, 33))
-        gem(p, 0, 0, 21, EMERALD, 8, setting=False)
-    for name, colour, x in (("on", "#58B030", 112), ("off", "#6B5140", 40)):
-        with sprite(f"ui/toggle_{name}", 152, 80) as p:
-            trough(p, colour)
-            gilt(p, ellipse(x, 40, 35))
-            gem(p, x, 40, 21, EMERALD if name == "on" else "#9A9088", 8, setting=False)
     with sprite("ui/checkbox", 84, 84) as p:
         hollow(p, inset(p, 8, 16), CREAM, "#7A4A1C", 14, 0.5)
         wire(p, inset(p, 8, 16), 7)
@@ -149,17 +132,10 @@ def tags():
         shape = polygon([(5, 36), (26, 6), (174, 6), (195, 36), (174, 66), (26, 66)], 8)
         hollow(p, shape, "#4F2D18", "#140903", 12, 0.7)
         wire(p, shape, 5)
-    with sprite("ui/badge", 64, 64, centred=True) as p:
-        gilt(p, ellipse(0, 0, 28), 2.5, 2)
-        p.solid(ellipse(0, 0, 22), RUBY, 1.5, 4)
     with sprite("ui/badge_burst", 150, 150, centred=True) as p:
         gilt(p, star(0, 0, 73, 59, 14, 5))
         p.solid(ellipse(0, 0, 52), RUBY, 2.5, 6)
         p.line(ellipse(0, 0, 45), GOLD, 1.5, 0.7)
-    with sprite("ui/medallion", 180, 180, centred=True) as p:
-        p.solid(ellipse(0, 0, 85), "#8A5129", 3, 5, 0.4, WOOD_EDGE)
-        hollow(p, ellipse(0, 0, 70), p.radial(["#3E9AA0", "#17454F"]), "#06181F", 16, 0.6)
-        wire(p, ellipse(0, 0, 70), 7)
 
 
 def top_bar():
@@ -168,14 +144,6 @@ def top_bar():
         hollow(p, inset(p, 11, 25), "#3A2010", "#0E0602", 10, 0.8)
         p.line(inset(p, 11, 25), GOLD_EDGE, 5)
         p.line(inset(p, 11, 25), gold_paint(p), 3)
-    with sprite("ui/hud_bar", 900, 112, (120, 0, 120, 0)) as p:
-        beam = "M8 -10H892V26Q886 92 812 94H88Q14 92 8 26Z"
-        drop_shadow(p, beam, 7, 3)
-        p.solid(beam, WOOD, 3, 8, 0.3, WOOD_EDGE)
-        grain(p, beam, 0, 0, 900, 92, 4)
-        wire(p, "M10 -10V26Q16 90 88 92H812Q884 90 890 26V-10", 6)
-        for _ in both_sides(p, 450):
-            stud(p, 412, 30)
     with sprite("ui/hud_timer", 150, 48, (26, 0, 26, 0)) as p:
         p.flat(inset(p, 3, 21), INK, 0.92)
         p.line(inset(p, 3, 21), GOLD_DEEP, 3)

@@ -27,11 +27,6 @@ def smoke(p):
                                                (0.42, 0.38), 0.62))
 
 
-def leaf(p):
-    p.flat("M-26 10C-22 -18 8 -24 27 -12C18 14 -6 24 -26 10Z", WHITE)
-    p.flat("M-26 10Q0 -2 27 -12C18 14 -6 24 -26 10Z", SHADE)
-
-
 def shard(p):
     p.flat(polygon([(-4, -28), (18, -4), (8, 26), (-17, 8)]), WHITE)
     p.flat(polygon([(-4, -28), (18, -4), (8, 26), (2, 0)]), SHADE)
@@ -47,7 +42,7 @@ def ring(p):
 
 
 PARTICLES = {
-    "spark": (spark, 64), "star": (small_star, 64), "dust": (dust, 96), "smoke": (smoke, 96), "leaf": (leaf, 48),
+    "spark": (spark, 64), "star": (small_star, 64), "dust": (dust, 96), "smoke": (smoke, 96),
     "shard": (shard, 48), "drop": (drop, 48), "ring": (ring, 192),
     "glow": (lambda p: p.glow(0, 0, 31, WHITE, 1), 128),
     "streak": (lambda p: p.glow(0, 0, 31, WHITE, 1, 5), 128),

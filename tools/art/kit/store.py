@@ -3,7 +3,7 @@ from contextlib import contextmanager
 
 from ink import GOLD, WHITE, blob, box, darker, ellipse, polygon, star
 
-from .icons import bottle, clock, coin, deck_cards, endless_heart, gift, gold_star, heart, place, wild_card
+from .icons import bottle, clock, coin, deck_cards, gift, gold_star, heart, place, wild_card
 from .lettering import letters
 from .ornament import (CREAM, EMERALD, GOLD_LIGHT, RUBY, SAPPHIRE, WOOD_EDGE, blossom, both_sides, drop_shadow, gem,
                        gilt, hollow, inset, rays, spray, sprite, twinkle, wire)
@@ -113,8 +113,6 @@ def offers():
         gilt(p, star(0, 0, 53, 43, 12, 4), 2.5, 3)
         p.solid(ellipse(0, 0, 38), RUBY, 2, 4)
         times_two(p, 0, 16, 33)
-    with goods("hearts_unlimited", 100) as p:
-        place(p, endless_heart, 0, -90, 1.8)
 
 
 def eyes(p, gap, y, radius):

@@ -1,18 +1,13 @@
 """The six companions' abilities."""
 
 from foley import air, chimes, knock, metal, puff, rubble, rumble, rustle, splash, tap, thump, twinkle, zap
-from synth import layers, play, tone
+from synth import play, tone
 
 from .recipe import grand, normal, quiet
 
 
 def slash():
     return air((900, 4200, 1500), 0.22, 0.55, 2.5) + metal(1900, 0.55).at(0.11) * 0.45
-
-
-def wizard():
-    clock = layers(knock(700 if i % 2 else 940, 0.07).at(i * 0.12) for i in range(5))
-    return (clock * 0.5 + play("celesta", "E6 D6 A5 G5 D6", 0.12) + twinkle().at(0.4) * 0.25).room(0.3)
 
 
 def beduin():
@@ -28,7 +23,6 @@ def elve():
 RECIPES = {
     "use_undo": normal(lambda: (chimes("C5 E5 G5 C6", 0.05, 0.3).reversed() + air((2500, 600), 0.45) * 0.35
                                 + chimes("G5").at(0.44) * 0.6).room()),
-    "ability_wizard": normal(wizard),
     "ability_guard": normal(lambda: (play("horn", "G3 C4 G4", 0.13, 0.35) + slash().at(0.3) * 0.7).room()),
     "ability_beduin": normal(beduin),
     "ability_elve": normal(elve),

@@ -2,7 +2,7 @@
 
 from random import uniform
 
-from foley import (air, bubbles, chimes, crackle, drop, flame, glass, knock, metal, mud, puff, rubble, rumble, rustle,
+from foley import (air, bubbles, chimes, crackle, drop, glass, knock, metal, mud, puff, rubble, rumble, rustle,
                    shards, splash, tap, thump, twinkle, voice, zap)
 from synth import layers, noise, play, scatter, tone
 
@@ -45,7 +45,6 @@ ACTIONS = {
     "sand_to_cards": normal(lambda: air((2800, 1200), 1, 0.3, 1) * 0.8 + rustle(0.9, 2600) * 0.6),
     "start_delete_snow": normal(lambda: air((1900, 600), 0.75, 0.2, 0.9) + rustle(0.6, 1400) * 0.7
                                 + twinkle(0.4, 4).at(0.15) * 0.15),
-    "delete_stone_from_card": normal(lambda: (thump(120) * 0.7 + rubble(0.6, 850)).room(0.12)),
     "start_spines_cards": normal(lambda: air((700, 3600), 0.35, 0.7, 3) + metal(1650, 0.45).at(0.22) * 0.4
                                  + rustle(0.3).at(0.28) * 0.5),
     "scoop_start_to_sand": normal(lambda: air((500, 1500), 0.3) + air((2000, 3200), 0.22, 0.5, 1).at(0.25) * 0.7

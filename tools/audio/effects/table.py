@@ -1,6 +1,6 @@
 """Cards, combos and the end of a level."""
 
-from foley import air, bell, bubbles, chimes, flick, glass, knock, riffle, tap, twinkle
+from foley import air, bell, bubbles, chimes, flick, glass, knock, riffle, twinkle
 from synth import play
 
 from .recipe import grand, normal, quiet
@@ -14,8 +14,6 @@ def banner(phrase, shine):
 
 RECIPES = {
     "card_flip": quiet(lambda: flick(2700) + air((900, 2000), 0.1) * 0.3),
-    "card_deal": quiet(lambda: air((2600, 1400), 0.11, 0.3, 1) * 0.7 + tap(700, 0.05).at(0.07)),
-    "card_shuffle": quiet(lambda: riffle(0.6, 20) + tap(450, 0.08).at(0.72)),
     "take_card_from_deck": quiet(lambda: flick(1900) + knock(262, 0.09).at(0.045) * 0.3),
     "click_on_right_card": quiet(lambda: flick() + knock("G5", 0.22).at(0.03) * 0.55),
     "click_on_right_card_combo": quiet(lambda: (flick() + chimes("C6 G6", 0.05, 0.45).at(0.03) * 0.6).room(0.15, 0.4)),
