@@ -20,7 +20,7 @@ namespace Countdown {
 constexpr int kDays = 3045, kHours = 3042, kMinutes = 3044, kSeconds = 3046;
 }
 namespace Unlimited {
-constexpr int kDays = 25, kHours = 26, kMinutes = 27;
+constexpr int kDays = Countdown::kDays, kHours = 26, kMinutes = 27;
 }
 
 std::string TwoDigits(int number) {

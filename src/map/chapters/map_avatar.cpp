@@ -2,6 +2,7 @@
 
 #include "core/analytics_bridge.h"
 #include "core/core.h"
+#include "core/dialogs/info_dialog.h"
 #include "map/chapters/chapters.h"
 #include "map/chapters/turn_icon.h"
 #include "map/effects.h"
@@ -72,6 +73,10 @@ Tween MapAvatar::WalkTo(Ref<TurnIcon> icon) {
 void MapAvatar::OnEndAvatarMoveAction(Ref<TurnIcon> icon) {
     m_animator->SetEnabled(true);
     const int turnId = icon->ID();
+    if (turnId > Globals.gLastTurnOnUpdate) {
+        m_board.StartDialog<InfoDialog>("InfoDialog")->Init(TurnIcon::kRoadEndsTextId);
+        return;
+    }
     if (icon->IsLockByStars() && GetLastUnlockTurn() < turnId) {
         icon->ShowUnlockThisLevel();
         AnalyticsBridge::CustomEvent(Format("Stuck Locked Star Level: {0}", turnId));

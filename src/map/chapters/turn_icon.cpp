@@ -228,7 +228,9 @@ void TurnIcon::OnPointerUp(bool inside) {
 }
 
 void TurnIcon::OnClosedChapterTapped() {
-    if (m_turnId > GetLastAvailableTurn()) {
+    if (m_turnId == Globals.gLastTurnOnUpdate + 1) {
+        StartMessage(kRoadEndsTextId);
+    } else if (m_turnId > GetLastAvailableTurn()) {
         StartMessage(kStillClosedTextId, MissingStars());
     } else if (IsLockByStars()) {
         ShowUnlockThisLevel();

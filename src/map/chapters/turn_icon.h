@@ -8,6 +8,9 @@
 /// shown is all the state it has. A short press opens the chapter's level selection, or tells why it is closed.
 class TurnIcon final : public Component {
 public:
+    /// What a chapter says that is on the map already, but not yet in this release.
+    static constexpr int kRoadEndsTextId = 18;
+
     void Init();
 
     int ID() const { return m_turnId; }
