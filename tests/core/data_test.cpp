@@ -43,6 +43,24 @@ TEST_F(DataTest, TheFourTextTablesHoldTheSameIdsAndPlaceholders) {
     }
 }
 
+/// A template that names a picture, a child, a clip or a text that isn't there fails to load.
+TEST_F(DataTest, EveryTemplateLoads) {
+    Launch();
+    // These live only inside the options dialog, or while a service shows its screen.
+    const std::set<std::string> dependent = {"prefabs/debug/cheat_panel", "prefabs/services/HouseAdvert",
+                                             "prefabs/services/PurchaseSheet"};
+    const Ref<Node> holder = Node::Create("holder");
+    const std::vector<std::string> files = game().device().assets.List("prefabs");
+    ASSERT_THAT(files, testing::Contains("prefabs/game/card.xml"));
+    for (const std::string& file : files) {
+        const std::string path = file.substr(0, file.rfind('.'));
+        if (!dependent.contains(path) && !engine::Contains(*game().device().assets.Read(file), "<clips>")) {
+            EXPECT_NO_THROW(Instantiate(path, holder)) << path;
+            EXPECT_THAT(game().TakeErrors(), testing::IsEmpty()) << path;
+        }
+    }
+}
+
 TEST_F(DataTest, TheSystemLanguageChoosesTheTable) {
     for (const auto& [language, music] :
          {std::pair{"ru", "Музыка"}, {"de", "Musik"}, {"fr", "Musique"}, {"es", "Music"}}) {

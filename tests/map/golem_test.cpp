@@ -164,6 +164,17 @@ TEST_F(GolemTest, ATimedOutCompetitionStaysUntilItsDialogIsClosedAndAddedTimeRev
     EXPECT_NEAR(golem().GetTimeActivGolem(), 48 * kHour, 10);
 }
 
+TEST_F(GolemTest, StarsThatHadNoLockToFlyToAreNotMissedByTheNextCompetition) {
+    Launch(Hunter(Record(kHour, true)));
+    OpenCompetition();
+    WinGolemLevel(1);
+    game().Away(kHour);
+    CloseCompetition();
+    game().Away(kHour + 1);
+    OpenCompetition();
+    EXPECT_EQ(Label("stars_needed"), ToString(golem().Info()->m_unlockStarsCount));
+}
+
 TEST_F(GolemTest, EnoughStarsDoNotOpenTheLockWhileALevelIsUnplayed) {
     Launch(Hunter(engine::ReplaceAll(Record(), "^7^", "^6^")).Flag("lr_2_1_golem", "3").Flag("lr_4_2_golem", "3"));
     OpenCompetition();
