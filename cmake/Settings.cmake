@@ -2,6 +2,7 @@
 
 option(MIREVALE_PCH "Precompile the standard headers" OFF)
 option(MIREVALE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(MIREVALE_FUZZ "Build the fuzzer, which needs Clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
