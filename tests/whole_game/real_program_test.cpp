@@ -100,8 +100,8 @@ TEST_F(LongRealProgram, TheFirstLevelIsPlayedWithAMouseAndItsResultOutlivesTheRu
     std::vector<Vec2> presses;
     Boot({.profile = newcomer.Xml(), .onPress = [&](Vec2 point) { presses.push_back(point); }});
     ASSERT_TRUE(AutoPlayer(game()).PlayLevel().finished);
-    for (float x = kDeckRow.min.x; x <= kDeckRow.max.x; x += 60) {
-        presses.push_back({x, kDeckRow.min.y});  // uses up the deck, and then ends the hand
+    for (float x = kDeckRow.max.x; x >= kDeckRow.min.x; x -= 10) {
+        presses.push_back({x, kDeckRow.min.y});  // these use up the deck, and then end the hand
     }
     StoreProfile(newcomer);
 
@@ -113,7 +113,7 @@ TEST_F(LongRealProgram, TheFirstLevelIsPlayedWithAMouseAndItsResultOutlivesTheRu
             VirtualDisplay::Click(presses[clicks++ % presses.size()]);
             return HasFatalFailure() || !StoredFlag("lr_1_1").empty();
         },
-        300s));
+        500s));
     const std::string result = StoredFlag("lr_1_1");
     const std::string savedAt = Stored().AttributeOr("time_stamp");
 
