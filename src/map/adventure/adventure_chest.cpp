@@ -7,6 +7,7 @@
 #include "story/tutorial_dialog.h"
 
 #include <algorithm>
+#include <utility>
 
 REGISTER_COMPONENT(AdventureChest);
 
@@ -45,8 +46,8 @@ void AdventureChest::UpdateNeedCountStarsUnlock() {
         return;
     }
     InitNeedCountStarsUnlockChest();
-    if (CheckAvalibleChest() && adventure.m_lastPlayedLevelAdventureNewStar <= 0) {
-        UnlockChest();
+    if (adventure.m_lastPlayedLevelAdventureNewStar <= 0) {
+        CheckAvalibleChest({.needUnlockStar = true, .needOpenRewardDialog = true});
     }
 }
 
@@ -57,13 +58,20 @@ void AdventureChest::InitNeedCountStarsUnlockChest() {
     m_needCountStarsUnlockChest->SetText(leftCountStarsUnlock > 0 ? ToString(leftCountStarsUnlock) : "");
 }
 
-bool AdventureChest::CheckAvalibleChest() const {
-    return leftCountStarsUnlock == 0 && App().m_adventure->CheckAllLevelAvavilble();
+bool AdventureChest::CheckAvalibleChest(CheckOptions options) {
+    const bool earned = leftCountStarsUnlock == 0 && App().m_adventure->CheckAllLevelAvavilble();
+    if (earned && options.needUnlockStar) {
+        UnlockChest(options.needOpenRewardDialog);
+    }
+    return earned;
 }
 
-void AdventureChest::UnlockChest() {
-    App().m_adventure->Info()->m_avalibleChest = true;
+void AdventureChest::UnlockChest(bool needOpenRewardDialog) {
+    const bool wasUnlocked = std::exchange(App().m_adventure->Info()->m_avalibleChest, true);
     Profile().Save(true);
+    if (wasUnlocked || !needOpenRewardDialog) {
+        return;
+    }
     CommonFunctions::SetSkipTimeByDialog(m_dialog->Type(), kHoldOpenSeconds, true);
     node()->Get<Animator>()->SetTrigger("unlock");
     Tween::Alpha(m_lockStars, 0, kLockFadeSeconds).Delay(kLockFadeDelay).OnComplete([this] {
@@ -73,7 +81,7 @@ void AdventureChest::UnlockChest() {
 }
 
 void AdventureChest::OnTapped() {
-    if (!CheckAvalibleChest()) {
+    if (!CheckAvalibleChest({})) {
         StartMessage(App().m_adventure->CheckAllLevelAvavilble() ? kStarsMissingTextId : kLevelsLeftTextId);
     } else if (m_avalible) {
         OpenRewardDialog();

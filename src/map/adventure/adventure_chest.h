@@ -12,14 +12,21 @@ public:
     Ref<Node> StarLockChest() const { return m_lockStars; }
     void OnStarLanded();
 
+    struct CheckOptions {
+        bool needUnlockStar = false;  // an earned chest is unlocked
+        bool needOpenRewardDialog = false;
+    };
+    /// Whether the chest is earned: all levels are passed, and no star is missing.
+    bool CheckAvalibleChest(CheckOptions options);
+
 private:
     void Load(const Properties& properties) override;
     void OnTapped() override;
 
     void UpdateNeedCountStarsUnlock();
     void InitNeedCountStarsUnlockChest();
-    bool CheckAvalibleChest() const;
-    void UnlockChest();
+    /// Without `needOpenRewardDialog` only the record changes, and the lock is gone when the dialog next opens.
+    void UnlockChest(bool needOpenRewardDialog);
     void OpenRewardDialog();
 
     Ref<Node> m_body;
