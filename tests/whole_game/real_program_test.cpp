@@ -21,14 +21,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr float kWindowScale = 1.0f / 3;  // pixels to a canvas unit
+constexpr float kWindowScale = 1.0f / 6;  // pixels to a canvas unit
 constexpr engine::Rect kDeckRow{{-440, -420}, {-140, -420}};
 
 class LongRealProgram : public GameTest {
 protected:
     std::vector<std::string> Command() const {
         const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "mirevale";
-        return {program, "--window", "640x360", "--data-dir", m_data.path()};
+        return {program, "--window", "320x180", "--data-dir", m_data.path()};
     }
 
     static void WithoutDisplay() {
@@ -66,7 +66,7 @@ protected:
 class VirtualDisplay {
 public:
     VirtualDisplay()
-        : m_server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "640x360x24"},
+        : m_server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "320x180x24"},
                    [file = NumberFile()] { dup2(creat(file.c_str(), S_IRUSR | S_IWUSR), STDOUT_FILENO); }) {
         EXPECT_TRUE(Eventually([this] { return Number().ends_with('\n'); })) << "Xvfb did not start";
         setenv("DISPLAY", (":" + Number().substr(0, Number().find('\n'))).c_str(), 1);
