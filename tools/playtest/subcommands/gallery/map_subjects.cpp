@@ -6,8 +6,8 @@
 
 namespace {
 
-/// A screen holds more chapters than this, so the pictures leave no gap.
-constexpr int kTurnsPerPicture = 4;
+/// About as many as a screen holds.
+constexpr int kTurnsPerPicture = 6;
 
 }  // namespace
 

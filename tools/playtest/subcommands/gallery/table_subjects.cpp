@@ -77,7 +77,8 @@ void Lesson(Studio& studio, const CompanionKind& kind) {
 
 void Ability(Studio& studio, const CompanionKind& kind) {
     constexpr int kTopPlayerLevel = 17;
-    constexpr int kMoments = 4;
+    constexpr float kStaminaFlightSeconds = 1.2f;
+    constexpr int kMoments = 3;
     constexpr float kSecondsBetweenMoments = 0.6f;
     DealPlainLevel(studio, Studio::Veteran().PlayerLevel(kTopPlayerLevel));
     PlayUntil(studio, "a move to take back", [] { return Board().undo().HasSteps(); });
@@ -89,6 +90,8 @@ void Ability(Studio& studio, const CompanionKind& kind) {
         studio.game().Wait(1);
         studio.Shoot("aim");
         studio.game().Tap(Board().cards().GetUpperCards().front()->node()->Position());
+    } else if (kind.name != NameAb::VIZARD) {
+        studio.game().Wait(kStaminaFlightSeconds);
     }
     for (int moment = 1; moment <= kMoments; ++moment) {
         studio.game().Wait(kSecondsBetweenMoments);
@@ -108,9 +111,10 @@ void BossFight(Studio& studio, const BossKind& kind) {
     studio.game().Wait(2);
     studio.Shoot();
 
-    // Leaving the fight shows its competition.
+    // The map takes its icon from the running competition, which is this golem's now.
     CurrentBoard()->StartLoadScene("scenes/map", {.needFade = false});
-    studio.WaitForDialog("SelectGolemLevelDialog");
+    studio.game().Wait(3);
+    studio.Open("golem_icon", "SelectGolemLevelDialog");
     studio.Shoot("competition");
 }
 
