@@ -124,6 +124,27 @@ TEST_F(AppTest, QuittingWithoutFocusKeepsTheTimeAway) {
     EXPECT_EQ(SavedFlag("stopwatch"), "3600");
 }
 
+// The last save hands the time away to the features while the map is already being torn down.
+TEST_F(AppTest, FeaturesThatBeginOrEndDuringAQuitWithoutFocusAreSavedAsSuch) {
+    Launch(ProfileBuilder()
+               .ReachedTurn(30)
+               .SeenEverything()
+               .Coins(0)
+               .Flag(Flag::kCountLoadingMinCoins, "30")
+               .Attribute("golem_time_to_generate", "600")
+               .Attribute("adventure_time_to_generate", "600"));
+    ASSERT_TRUE(game().Find("x2Coins"));
+    Send(Event::FOCUS_LOST);
+    game().device().clock.Advance(30 * 3600);
+    game().Relaunch();
+    WaitForScene();
+
+    EXPECT_TRUE(game().Find("golem_icon"));
+    EXPECT_TRUE(game().Find("adventureIcon"));
+    EXPECT_FALSE(game().Find("x2Coins"));
+    EXPECT_EQ(SavedFlag(Flag::kActiveRoulette), "0");
+}
+
 TEST_F(AppTest, LosingFocusAgainBeforeTheCatchUpKeepsTheTimeAway) {
     LaunchWithHearts(1, "1800");
     Send(Event::FOCUS_LOST);

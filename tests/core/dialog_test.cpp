@@ -1,5 +1,5 @@
 #include "core/dialogs/info_dialog.h"
-#include "support/game_test.h"
+#include "economy/economy_test.h"
 
 namespace {
 
@@ -8,34 +8,7 @@ using testing::IsEmpty;
 
 constexpr Vec2 kOutside{-900, -500};
 
-/// Stands in for the table, so that the options can be tried without a level.
-class RestartCounter final : public BaseBoard {
-public:
-    void RestartGameBoard() override { ++restarts; }
-    int restarts = 0;
-
-private:
-    void Start() override {
-        m_type = BoardType::GAME_BOARD;
-        Init();
-        InitTopHud();
-        App().m_board = this;
-        App().fade().m_needDownFade = true;
-    }
-};
-
-REGISTER_COMPONENT(RestartCounter);
-
-void AddSmallTable(platform::HeadlessDevice& device) {
-    device.assets.Put("scenes/game.xml", R"(<scene>
-      <node><RestartCounter top-bar="/top_bar"/></node>
-      <node name="Background"/><node name="InterfaceLayer"/><node name="CardsLayer"/><node name="OverCardsLayer"/>
-      <node name="HudLayer"><use template="ui/top_bar" name="top_bar"/></node><node name="OverInterfaceLayer"/>
-      <node name="DialogLayer"><image name="fade_dialog" color="#00000000"/></node>
-    </scene>)");
-}
-
-class DialogTest : public GameTest {
+class DialogTest : public EconomyTest {
 protected:
     Ref<Dialog> OpenOptions() {
         game().Tap("options_button");
@@ -47,13 +20,6 @@ protected:
         const Ref<InfoDialog> info = CurrentBoard()->StartDialog<InfoDialog>("InfoDialog");
         info->Init(18);
         return info;
-    }
-
-    Ref<RestartCounter> EnterTable(const ProfileBuilder& profile) {
-        Launch(profile, {.prepare = AddSmallTable});
-        CurrentBoard()->StartLoadScene(kGameScene);
-        WaitForScene();
-        return CurrentBoard().As<RestartCounter>();
     }
 
     static float Dimming() { return Scene::Find("fade_dialog")->Get<Image>()->GetColor().a; }
@@ -189,25 +155,36 @@ TEST_F(DialogTest, TheSwitchesSilenceTheGameAndAreRemembered) {
 
 TEST_F(DialogTest, RestartingCostsAHeartUnlessHeartsAreUnlimited) {
     for (const auto& [unlimitedTime, heartsLeft] : {std::pair{"0", 1}, {"600", 2}}) {
-        const auto table = EnterTable(ProfileBuilder().Hearts(2).Attribute("unlimited_hearts_time", unlimitedTime));
+        DealTwoCards(Veteran().Hearts(2).Attribute("unlimited_hearts_time", unlimitedTime));
+        SetOpenCard("3_clubs");
+        PlayCards({"2_clubs"});
         OpenOptions();
         EXPECT_FLOAT_EQ(Dimming(), 0.5f);
+
         game().Tap("restart");
         WaitForNoDialog();
-        EXPECT_EQ(table->restarts, 1);
+        WaitForPlay();
+        EXPECT_TRUE(CardNamed("2_clubs"));
         EXPECT_EQ(Profile().m_hearts, heartsLeft);
     }
 }
 
-TEST_F(DialogTest, RestartingWithoutHeartsVisitsTheStoreAndComesBack) {
-    const Ref<RestartCounter> table = EnterTable(ProfileBuilder().Hearts(0));
+TEST_F(DialogTest, RestartingWithoutHeartsOrCoinsGoesThroughBothStoresAndComesBack) {
+    DealTwoCards(Veteran().Hearts(0).Coins(0));
     OpenOptions();
-    game().Tap("restart");
-    WaitForDialog("StoreHeartsDialog");
-    EXPECT_EQ(table->restarts, 0);
+    Open("restart", "StoreHeartsDialog");
+    TapItem("StoreHeartsDialog", 1);
+    WaitForDialog("StoreCoinsDialog");
+    EXPECT_EQ(board().GetState(), GameState::PLAY) << "the level must not restart for free";
 
-    App().dialogs().Dialogs().back()->HideDialog();
+    BuyPack(1);
+    WaitForDialog("StoreHeartsDialog");
+    EXPECT_FALSE(game().CanTap("restart"));
+    TapItem("StoreHeartsDialog", 1);
     WaitForDialog("OptionsDialog");
+    EXPECT_THAT(OpenDialogNames(), ElementsAre("OptionsDialog"));
+    EXPECT_EQ(Label("hearts/count"), "1");
+
     game().Tap("to_map");
     WaitForScene();
     EXPECT_EQ(Scene::Name(), "scenes/map");

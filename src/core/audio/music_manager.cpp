@@ -31,7 +31,7 @@ void MusicManager::PlayMusic() {
     const std::string previous = m_playedMusicFileName;
     while (m_playedMusicFileName == previous) {
         if (m_usedMusicFileNames.empty()) {
-            m_usedMusicFileNames = CommonFunctions::ShuffleList(m_allMusicFileNames);
+            BuildShuffledMusicFileNames();
         }
         m_playedMusicFileName = m_usedMusicFileNames.front();
         m_usedMusicFileNames.erase(m_usedMusicFileNames.begin());
@@ -98,9 +98,17 @@ void MusicManager::Init() {
     m_instance = this;
     m_audioSourse = node()->Add<AudioSource>();
     SetVolume(Profile().m_musicVolume);
+    InitPossibleMusicTracks();
+}
+
+void MusicManager::InitPossibleMusicTracks() {
     for (int theme = 1; theme <= kThemeCount; ++theme) {
         m_allMusicFileNames.push_back(Format("music/theme_{0}", theme));
     }
+}
+
+void MusicManager::BuildShuffledMusicFileNames() {
+    m_usedMusicFileNames = CommonFunctions::ShuffleList(m_allMusicFileNames);
 }
 
 void MusicManager::StartFade(Fade fade, float time, std::function<void()> onComplete) {

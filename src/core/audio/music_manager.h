@@ -35,6 +35,8 @@ private:
 
     void Update() override;
     void Init();
+    void InitPossibleMusicTracks();
+    void BuildShuffledMusicFileNames();
     void StartFade(Fade fade, float time, std::function<void()> onComplete);
     void ResumeCancelledFade();
 

@@ -44,11 +44,16 @@ void OptionsDialog::Awake() {
 }
 
 void OptionsDialog::Init() {
-    m_screenMode->SetActive(false);
+    InitScrenMode();
     InitButtons();
     InitLabels();
     InitVersionStr();
-    m_rootLayout->SetSpacing(kRowSpacing);
+    InitSpacingRoot();
+}
+
+/// The full-screen switch is not offered to players.
+void OptionsDialog::InitScrenMode() {
+    m_screenMode->SetActive(false);
 }
 
 void OptionsDialog::InitButtons() {
@@ -77,6 +82,10 @@ void OptionsDialog::InitVersionStr() {
     if (const Ref<Text> label = node()->Get<Text>("label_version")) {
         label->SetText("Ver. " + engine::Device().system.ApplicationVersion());
     }
+}
+
+void OptionsDialog::InitSpacingRoot() {
+    m_rootLayout->SetSpacing(kRowSpacing);
 }
 
 void OptionsDialog::Wire(Ref<Button> button, void (OptionsDialog::*action)()) {

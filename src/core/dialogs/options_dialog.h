@@ -11,9 +11,11 @@ private:
     void Load(const Properties& properties) override;
     void Awake() override;
 
+    void InitScrenMode();
     void InitButtons();
     void InitLabels();
     void InitVersionStr();
+    void InitSpacingRoot();
     /// Every button clicks before it acts, so switching the sounds off is heard and switching them on is not.
     void Wire(Ref<Button> button, void (OptionsDialog::*action)());
 

@@ -44,6 +44,14 @@ bool IsPointerNear(Vec2 center, Ref<Node> row) {
     return std::abs(offset.x) < half.x && std::abs(offset.y) < half.y;
 }
 
+std::vector<std::string> GetNamesCard(const std::vector<Ref<Card>>& cards) {
+    std::vector<std::string> names;
+    for (const Ref<Card> card : cards) {
+        names.push_back(card->Name());
+    }
+    return names;
+}
+
 }  // namespace
 
 void WildRow::Load(const Properties& properties) {
@@ -149,11 +157,7 @@ void WildRow::SortAndSave() {
 }
 
 void WildRow::Save() const {
-    std::vector<std::string> names;
-    for (const Ref<Card> card : m_cardsWild) {
-        names.push_back(card->Name());
-    }
-    Profile().SaveWildCard(names);
+    Profile().SaveWildCard(GetNamesCard(m_cardsWild));
 }
 
 // The layout
