@@ -56,6 +56,12 @@ def darker(colour, amount=0.3):
     return _hex(colorsys.hls_to_rgb(_turn_hue(h, 0.72, amount * 0.06), l * (1 - amount), s))
 
 
+def vivid(colour, richer, brighter):
+    """Fuller in hue and higher in key; 1 for either leaves that as it is."""
+    h, s, v = colorsys.rgb_to_hsv(*_rgb(colour))
+    return _hex(colorsys.hsv_to_rgb(h, s + (richer - 1) * s * (1 - s) ** 2, 1 - (1 - v) ** brighter))
+
+
 def outline_of(colour):
     """The dark line that goes round a shape of this colour."""
     lightness = colorsys.rgb_to_hls(*_rgb(colour))[1]

@@ -1,16 +1,17 @@
 """The cards: 52 faces, the wild faces, the joker, the back and the shadow."""
-from ink import GOLD, WHITE, curve, darker, ellipse, lighter, polygon, star
+from ink import WHITE, curve, darker, ellipse, lighter, polygon, star
 
 from .courts import COURTS, HOUSES, jester
 from .icons import gold_star, place
 from .lettering import letters
-from .ornament import (AMETHYST, CREAM, GOLD_DEEP, GOLD_EDGE, GOLD_LIGHT, RUBY, both_sides, curl, four_corners, gem,
+from .ornament import (AMETHYST, CREAM, GOLD_DEEP, GOLD_EDGE, RUBY, both_sides, curl, four_corners, gem,
                        gilt, gold_paint, hollow, inset, laurel, leaf, rays, sprite, twinkle, wire)
 from .suits import SUITS, suit_mark
 
 WIDTH, HEIGHT = 140, 200
 RANKS = [str(number) for number in range(2, 11)] + ["jack", "queen", "king", "ace"]
 TRIM = "#D6B06A"
+BACK_GOLD, BACK_EDGE = "#FFD24A", "#700C24"
 
 
 def index_of(rank):
@@ -98,26 +99,36 @@ def joker(p):
 
 
 def back(p):
-    blank(p)
-    field = inset(p, 7, 8)
-    hollow(p, field, p.radial(["#2C9298", "#155260"], radius=0.7), "#06222E", 9, 0.6)
-    with p.group(clip=inset(p, 13, 5)):
-        p.line("".join(f"M{x} 0l150 200M{x + 150} 0l-150 200" for x in range(-155, 150, 15)), "#8FE0D0", 0.9, 0.2)
-    wire(p, inset(p, 13, 5), 2, edge="#0C3440")
+    """Most backs on the table are dimmed: a full red still stands out from sky and grass, and the rim parts a pile."""
+    p.flat(inset(p, 0.5, 13), "#4A2410")
+    p.flat(inset(p, 2, 11.5), p.linear([WHITE, "#FFF0C8"], (0.2, 0), (0.7, 1)))
+    field = inset(p, 8.5, 7)
+    p.line(field, BACK_EDGE, 2.4)
+    hollow(p, field, p.radial(["#FF5C58", "#F02C48", "#CC1844"], radius=0.72), "#7C0830", 7, 0.45)
+    with p.group(clip=inset(p, 10, 6)):
+        p.flat("".join(star(x + row % 2 * 10, row * 14 + 2, 4.4, 1.7, 4) for row in range(15) for x in range(10, 140, 20)),
+               "#FFD8C0", 0.36)
     for _ in four_corners(p):
-        wire(p, curve([(70, 50), (58, 34)] + curl(36, 37, 15, -70, 1.3, -1)), 2.6, edge="#0C3440")
-        leaf(p, 24, 50, 22, 80, GOLD)
-        leaf(p, 70, 34, 17, -128, GOLD)
-        gilt(p, polygon([(11, 11), (25, 11), (11, 25)], 2), 1, 0)
-    lozenge = "M70 42Q86 80 120 100Q86 120 70 158Q54 120 20 100Q54 80 70 42Z"
-    p.flat(lozenge, "#123A50")
-    wire(p, lozenge, 3, edge="#0C3440")
-    gilt(p, star(70, 100, 35, 22, 12, 2), 1.4, 2)
-    p.flat(ellipse(70, 100, 20), GOLD_EDGE)
-    p.line(ellipse(70, 100, 21), GOLD_LIGHT, 1.2)
-    gem(p, 70, 100, 17, RUBY, 8, setting=False)
-    for y in (23, 177):
-        gem(p, 70, y, 4, RUBY, 4)
+        wire(p, curve([(70, 46), (58, 31)] + curl(37, 35, 13, -70, 1.2, -1)), 3.6, BACK_GOLD, BACK_EDGE)
+        gilt(p, "M8 26V14Q8 8 14 8H26Q18 18 8 26Z", 1, 0)
+    lozenge = "M70 36Q88 78 126 100Q88 122 70 164Q52 122 14 100Q52 78 70 36Z"
+    p.flat(lozenge, p.radial(["#38D0C8", "#14788C"]))
+    wire(p, lozenge, 4, BACK_GOLD, BACK_EDGE)
+    p.solid(star(70, 100, 37, 25, 12, 2), BACK_GOLD, 1.4, 2, 0.8, GOLD_EDGE)
+    p.flat(ellipse(70, 100, 23), GOLD_EDGE)
+    p.flat(ellipse(70, 100, 21.5), p.radial(["#FF6A54", "#E42C3C"]))
+    hearth_flame(p, 70, 101)
+    for y in (20, 180):
+        gem(p, 70, y, 4.5, RUBY, 4)
+
+
+def hearth_flame(p, x, y):
+    """The sign of the Hearth Deck."""
+    flame = "M1 -19C3 -10 13 -6 13 4C13 12 7 16 0 16C-7 16 -13 12 -13 4C-13 -1 -10 -5 -8 -8Q-7 -4 -4 -3C-5 -9 -3 -15 1 -19Z"
+    with p.group(at=(x, y)):
+        p.line(flame, "#9C1424", 2.4)
+        p.flat(flame, p.linear(["#FFE880", "#FFB02C"]))
+        p.flat("M0 -2C2 3 6 5 6 9C6 16 -6 16 -6 9C-6 5 -2 3 0 -2Z", WHITE)
 
 
 def draw():

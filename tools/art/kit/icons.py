@@ -106,7 +106,7 @@ def tilted_wild_card(p):
 
 def deck_card(p):
     p.solid(rounded(-32, -45, 64, 90, 8), CREAM, 2.5, 0, edge=GOLD_EDGE)
-    hollow(p, rounded(-27, -40, 54, 80, 5), "#1F6F78", reach=8)
+    hollow(p, rounded(-27, -40, 54, 80, 5), "#E02C44", reach=8)
     p.line(rounded(-22, -35, 44, 70, 4), GOLD, 1.6)
     gilt(p, star(0, 0, 22, 9, 4, 2), 1.5, 2)
 

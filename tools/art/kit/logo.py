@@ -1,15 +1,10 @@
-"""The logo, the window icon, and the screen that is shown between scenes."""
-import random
-
-from ink import WHITE, blob, box, ellipse, mix, star, taper
+"""The logo, the window icon, and the emblem that is shown between scenes."""
+from ink import ellipse, taper
 
 from . import cards
 from .lettering import SERIF, letter_width, letters
 from .ornament import (EMERALD, GOLD_LIGHT, RUBY, WOOD_EDGE, blossom, both_sides, drop_shadow, flourish, gem, hollow,
                        laurel, rays, rounded, sized, spray, sprite, twinkle, vine, wire)
-
-NIGHT = ("#151636", "#1D3558", "#1F5F63", "#12343C")
-TIPS_HEIGHT = 1086
 
 
 def card(p, x, y, turn, scale, rank=None, suit=None):
@@ -99,64 +94,6 @@ def emblem(p):
     gem(p, 0, -160, 15, EMERALD)
 
 
-def night_sky(p):
-    """The same from left to right, so that the three parts of the screen meet without a seam."""
-    p.flat(box(-2, 0, p.width + 4, p.height), p.linear(list(zip((0, 0.35, 0.78, 1), NIGHT))))
-
-
-def rails(p):
-    for y, rod in ((0, 40), (TIPS_HEIGHT - 40, TIPS_HEIGHT - 40)):
-        p.flat(box(-2, y, p.width + 4, 40), p.linear(["#8A5129", "#5A3118"]))
-        wire(p, f"M-10 {rod}H{p.width + 10}", 7)
-
-
-def night_wood(p, seed):
-    """Trees that lean in from the left edge and thin out to nothing at the right."""
-    rng = random.Random(seed)
-    for _ in range(34):
-        p.flat(star(rng.uniform(150, 620), rng.uniform(70, 640), size := rng.uniform(2, 7), size * 0.3, 4), WHITE,
-               rng.uniform(0.3, 0.9))
-    for x, width, colour in ((330, 34, "#1B4458"), (210, 56, "#153648"), (30, 170, "#0D2230")):
-        sway = rng.uniform(14, 30)
-        p.flat(taper([(x, 1100), (x + sway, 850), (x - sway, 520), (x + sway, 220), (x + 50, -20)],
-                     (width * 1.7, width, width * 0.85, width * 0.8, width * 0.7)), colour)
-        p.flat(taper([(x, 440), (x + 60, 320), (x + 130, 250), (x + 170, 130)],
-                     (width * 0.5, width * 0.36, width * 0.22, 6)), colour)
-        for _ in range(60):
-            reach = rng.uniform(-120, 230)
-            with p.group(at=(x + reach, rng.uniform(20, 250 - reach * 0.55)), turn=rng.uniform(20, 150)):
-                p.flat("M0 0C8 -28 46 -30 74 0C50 24 16 26 0 0Z", mix(colour, "#2E7A66", rng.uniform(0, 0.3)))
-        p.flat(blob([(-40, 1100, 0), (-40, 930), (x, 950), (x + 180, 1010), (x + 290, 1070, 0)]), colour)
-        for _ in range(9):
-            foot, tall = x + rng.uniform(0, 220), rng.uniform(90, 220)
-            p.flat(f"M{foot:.0f} 1060q0 {-tall * 0.6:.0f} {rng.uniform(-30, 50):.0f} {-tall:.0f}"
-                   f"Q{foot + 14:.0f} 990 {foot + 16:.0f} 1060Z", colour)
-    for x, y, size in ((150, 1010, 1.3), (226, 1030, 0.85), (96, 1036, 0.7)):
-        with p.group(at=(x, y), scale=size):
-            p.glow(0, -44, 90, "#63E8D4", 0.4)
-            p.solid(taper([(0, 10), (3, -20), (0, -44)], (18, 13, 12)), "#BFE6DC", 2, 3)
-            p.solid("M-38 -38C-36 -80 36 -80 38 -38Q0 -28 -38 -38Z", "#3CC8BC", 2, 5)
-            p.flat(ellipse(-14, -54, 6, 4) + ellipse(12, -58, 5, 3) + ellipse(22, -45, 4, 3), "#E4FFF8")
-    for _ in range(16):
-        x, y = rng.uniform(60, 580), rng.uniform(420, 980)
-        p.glow(x, y, rng.uniform(12, 24), "#FFE678", 0.55)
-        p.flat(ellipse(x, y, 2.6), GOLD_LIGHT)
-
-
-def tips_screen():
-    with sprite("tips_screen/back_middle", 16, TIPS_HEIGHT) as p:
-        night_sky(p)
-        rails(p)
-    for name, side, seed in (("left", 1, 3), ("right", -1, 8)):
-        with sprite(f"tips_screen/back_{name}", 640, TIPS_HEIGHT) as p:
-            night_sky(p)
-            with p.group(at=(320 - 320 * side, 0), scale=(side, 1)):
-                night_wood(p, seed)
-            rails(p)
-    with sprite("logo/emblem", 520, 520, centred=True) as p:
-        emblem(p)
-
-
 def window_icon(p):
     tile = rounded(-120, -120, 240, 240, 52)
     hollow(p, tile, p.radial(["#4CB8B0", "#17454F"], radius=0.65), "#06181F", 20, 0.5)
@@ -171,4 +108,5 @@ def draw():
         logo(p)
     with sprite("window_icon", 256, 256, centred=True) as p:
         window_icon(p)
-    tips_screen()
+    with sprite("logo/emblem", 520, 520, centred=True) as p:
+        emblem(p)

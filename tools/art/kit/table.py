@@ -26,6 +26,19 @@ def bottom_bar():
             blossom(p, -900, 36, 12)
 
 
+def velvet(p, path, x, y):
+    """A quilted cushion whose middle is at (x, y)."""
+    hollow(p, path, p.radial(["#7448B8", "#38206C"], radius=0.7), "#120826", 16, 0.7)
+    with p.group(clip=path):
+        seams = "".join(f"M{x + dx - 120} {y + way * 120}l240 {-way * 240}" for dx in range(-280, 281, 56) for way in (1, -1))
+        p.line(seams, "#1C0C40", 7, 0.16)
+        p.line(seams, "#1C0C40", 2, 0.3)
+        with p.group(at=(0, 3)):
+            p.line(seams, "#C8A0FF", 1.5, 0.18)
+        p.flat("".join(ellipse(x + column * 56 + row % 2 * 28, y + row * 28, 2.4)
+                       for row in range(-3, 4) for column in range(-3, 4)), GOLD, 0.45)
+
+
 def slots():
     with sprite("table/slot_deck", 172, 232, (44,) * 4) as p:
         hollow(p, inset(p, 6, 20), "#3E2413", "#0E0602", 16, 0.8)
@@ -46,9 +59,12 @@ def slots():
     with sprite("table/wild_tray", 360, 200, (70, 60, 70, 60)) as p:
         drop_shadow(p, inset(p, 10, 28), 4)
         p.solid(inset(p, 10, 28), "#8A5129", 3, 4, 0.4, WOOD_EDGE)
-        hollow(p, inset(p, 22, 18), p.linear(["#5C3596", "#382063"]), "#120826", 16, 0.7)
+        velvet(p, inset(p, 22, 18), 180, 100)
+        p.line(inset(p, 33, 10), GOLD, 1.6, 0.5)
         wire(p, inset(p, 22, 18), 5)
         for _ in four_corners(p):
+            for turn, length in ((12, 30), (78, 26), (45, 34)):
+                leaf(p, 28, 28, length, turn, "#E9B03C")
             gem(p, 22, 22, 9, AMETHYST)
 
 
@@ -99,7 +115,7 @@ def plaques():
         board = blob(mirrored([(0, -74, 0), (36, -62), (92, -62, 0), (106, -44, 0), (106, 44, 0), (92, 62, 0), (36, 62),
                                (0, 74, 0)], 0))
         drop_shadow(p, board, 5)
-        hollow(p, board, p.radial(["#7C4CC0", "#3B2470"], radius=0.65), "#120826", 14, 0.6)
+        velvet(p, board, 0, 0)
         wire(p, board, 8)
         gem(p, 0, -71, 8, RUBY, 4)
     with sprite("table/energy_bottle", 150, 170, centred=True) as p:

@@ -5,7 +5,8 @@ from .adventures import draw_adventures
 from .backdrops import LOCATIONS
 from .lairs import LAIRS
 from .medallions import draw_medallions
-from .vista import Vista
+from .tips import draw_tips_screen
+from .vista import Backdrop
 from .world import draw_map
 
 
@@ -13,12 +14,13 @@ def draw_backdrops():
     painters = {f"back_{number}": paint for number, paint in enumerate(LOCATIONS, 1)}
     painters.update({f"back_golem_{kind}": paint for kind, paint in LAIRS.items()})
     for name, paint in painters.items():
-        vista = Vista(name)
+        vista = Backdrop(name)
         paint(vista)
         vista.save(f"game/back/{name}")
 
 
-FAMILIES = {"backdrops": draw_backdrops, "map": draw_map, "medallions": draw_medallions, "adventures": draw_adventures}
+FAMILIES = {"backdrops": draw_backdrops, "map": draw_map, "medallions": draw_medallions, "adventures": draw_adventures,
+            "tips": draw_tips_screen}
 
 for family in sys.argv[1:] or FAMILIES:
     FAMILIES[family]()

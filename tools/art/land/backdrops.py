@@ -12,8 +12,8 @@ from .vista import ACROSS, Skyline
 
 
 def willow_glade(v):
-    v.sky(["#58B2E8", "#A8DDF0", "#FBF3C8"], 560, "#D8EDD8")
-    v.sun(720, 250, 52)
+    v.sky(["#48A4F8", "#8CD8FC", "#CCFCF0"], 560, "#C0F4E4", white="#ECFAFF")
+    v.noon_sun(720, 250, 44)
     v.wisps(6, (120, 380))
     for seed, x, y, scale in ((0, 1180, 250, 1.15), (1, 920, 410, 0.7), (2, 1560, 370, 0.9)):
         v.put(cloud(seed=seed), x, y, scale, 0.12)
@@ -85,8 +85,8 @@ def croaking_fen(v):
 
 def thawbrook_pass(v):
     firs = kinds(fir, "#2F7468", True)
-    v.sky(["#4E96DC", "#A4D2F4", "#FDEDE0"], 560, "#D6E6F6")
-    v.sun(900, 250, 42)
+    v.sky(["#3C84F0", "#84C8FC", "#D0F4FF"], 560, "#C4E4FF", white="#E0F2FF")
+    v.sun(900, 250, 42, "#E8FCFF", "#B8F0FF")
     v.wisps(8, (100, 380))
     v.ridge(580, 250, "#A0B8E0", 200, WHITE)
     v.put(mountain(seed=1), 370, 620, 1.5, 0.28)
@@ -112,19 +112,19 @@ def thawbrook_pass(v):
 
 
 def ember_dunes(v):
-    v.sky(["#5A3C86", "#D8607A", "#FF9E58", "#FFE08E"], 600, "#FBB884", "#FFE6D2")
-    v.stars(30, 150)
-    v.sun(800, 490, 92, "#FFEBA8", "#FFC468")
+    v.sky(["#2C48B0", "#6C68D8", "#E890C0", "#FFC888"], 600, "#F8B8A0", "#FFF0E4")
+    v.stars(70, 260)
+    v.sun(800, 520, 92, "#FFD468", "#FFB488")
     v.wisps(12, (150, 470), "#FFC8A0", 0.55)
     v.scatter(kinds(crag), 5, (0, 560), (590, 600), (0.35, 0.7), 0.68)
     v.put(pyramid(), 1170, 600, 0.55, 0.55)
     v.put(pyramid(), 1400, 615, 1.05, 0.42)
     v.hill((600, 580, 610, 595, 620, 590, 600), "#F6AC74", "#EE9A68")
     v.scatter(kinds(dune, "#F0A060"), 8, ACROSS, (650, 690), (0.7, 1.1), 0.25)
-    v.hill((660, 720, 740, 690, 700, 740, 690), "#F8BC70", "#D8824C", 160, 12)
+    v.hill((660, 720, 740, 690, 700, 740, 690), "#FFD080", "#B87898", 160, 12)
     v.put(palm("#6C9440"), 1330, 760, 0.85, 0.15)
     v.put(tent(), 1460, 785, 0.85, 0.08)
-    v.hill((770, 790, 850, 870, 830, 800, 830), "#FAC272", "#C06A40", 260, 40)
+    v.hill((770, 790, 850, 870, 830, 800, 830), "#FFD484", "#D08868", 260, 40)
     v.put(arch("#D9A070"), 270, 860, 1.95)
     v.put(columns("#D9A070"), 530, 880, 0.95)
     v.put(crag("#B8603E", seed=1), 1920, 880, 1.8)
@@ -138,8 +138,8 @@ def ember_dunes(v):
 
 
 def silver_falls(v):
-    v.sky(["#62B4E4", "#BCE6F2", "#F4FBEA"], 520, "#CFEAEE")
-    v.sun(820, 120, 40)
+    v.sky(["#48A8F4", "#98E0FC", "#D0FCF8"], 520, "#B8ECF8", white="#E4FAFF")
+    v.noon_sun(820, 190, 36)
     v.scatter(kinds(cloud), 4, (500, 1500), (240, 380), (0.6, 0.9), 0.2)
     v.ridge(580, 260, "#94BCD4")
     v.scatter(kinds(crag, "#8E9CB0", "#6DB04C"), 9, (400, 1500), (640, 660), (0.6, 0.95), 0.66)
@@ -165,35 +165,36 @@ def silver_falls(v):
 
 
 def cinder_peak(v):
-    v.sky(["#3A2444", "#8A3444", "#E8683A", "#FFB454"], 660, "#D8704C", "#FFD8C4")
-    v.scatter(kinds(cloud, "#8A4A54", "#C85C44"), 8, ACROSS, (120, 330), (1.5, 1), 0.2)
-    v.ridge(680, 230, "#8A3E48")
+    v.sky(["#20204C", "#403468", "#84487C", "#FF9448"], 700, "#80587C", "#F4E0E0")
+    v.scatter(kinds(cloud, "#54486C", "#B86858"), 8, ACROSS, (120, 330), (1.5, 1), 0.2)
+    v.glow(1400, 190, 520, "#FF8A3A", 0.6, 330)
+    v.ridge(680, 230, "#443860")
     v.put(volcano(), 1400, 700, 1.6, 0.12)
     v.mist(700, 80, 0.75, "#FF9A4A")
-    v.scatter(kinds(crag, "#5A4048"), 5, (0, 640), (710, 730), (0.5, 0.9), 0.42)
-    v.hill((690, 715, 730, 720, 705, 690), "#B05C4C", "#58384A", 340, 40)
+    v.scatter(kinds(crag, "#484054"), 5, (0, 640), (710, 730), (0.5, 0.9), 0.42)
+    v.hill((690, 715, 730, 720, 705, 690), "#645070", "#302C48", 340, 40)
     v.cracks(730, "#FF8A32", 2.2, 0.55, True)
     v.glow(1300, 900, 640, "#FF7A22", 0.4, 220)
     v.trail([(1420, 708, 20), (1290, 750, 48), (1430, 810, 66), (1380, 890, 100), (1140, 980, 140), (1180, 1120, 240)],
-            ["#FFE06A", "#FF9A2A", "#F2581E"], "#B8301E", "#FFF0A0")
-    v.put(crag("#7C545C", seed=1), 130, 900, 2.3)
+            ["#FFA83A", "#FF6A22", "#F2401E"], "#B8301E", "#FFF0A0")
+    v.put(crag("#605468", seed=1), 130, 900, 2.3)
     v.put(snag("#4A343A"), 500, 900, 1.45)
     v.put(crystal("#FF8A3A"), 290, 1000, 0.9)
-    v.scatter(kinds(boulder, "#604650"), 7, (450, 1920), (790, 1000), (0.25, 0.6))
+    v.scatter(kinds(boulder, "#504860"), 7, (450, 1920), (790, 1000), (0.25, 0.6))
     v.put(crystal("#FF8A3A", seed=1), 1690, 960, 1.1)
-    v.flank(kinds(boulder, "#4E3844"), 2, (1070, 1110), (1.6, 2.1), -0.15)
+    v.flank(kinds(boulder, "#403850"), 2, (1070, 1110), (1.6, 2.1), -0.15)
     v.motes(70, "#FFA23A", 3.6)
     v.vignette("#24101E", 0.45)
 
 
 def saltglass_shore(v):
-    v.sky(["#78A4E4", "#D4C4F0", "#FFDCDC", "#FFF4E0"], 600, "#F6E0EC")
-    v.sun(520, 400, 56, "#FFF4DC")
+    v.sky(["#6890F8", "#B8A8FC", "#F8B8EC", "#FFD0D8"], 600, "#F0CCF8", white="#F8ECFF")
+    v.sun(520, 400, 56, "#FFE0C8", "#FFC8E0")
     v.wisps(10, (120, 460), "#FFEAF0", 0.7)
     v.put(cloud("#FFF4F4", "#E4C4E4"), 330, 250, 1.1)
     v.ridge(600, 130, "#BCB4E4", 190, WHITE)
     v.put(mountain("#9CBCE8"), 1560, 590, 1.25, 0.35)
-    v.water(598, ["#FFE8E4", "#F8B4C8", "#E488B0"], 520)
+    v.water(598, ["#F4D0F4", "#98D0FC", "#58B0F0"], 520, "#FFE4F4")
     ice = kinds(crag, "#8CD0F0", SNOW, count=4)
     for i, (x, y, scale, far) in enumerate(((1120, 615, 0.35, 0.5), (1270, 630, 0.6, 0.5), (1450, 655, 0.95, 0.25),
                                             (1660, 700, 1.35, 0.25), (1880, 780, 1.95, 0.05))):
@@ -214,8 +215,8 @@ def saltglass_shore(v):
 
 
 def bumble_meadow(v):
-    v.sky(["#48A8EC", "#9CDAF6", "#FFF8D4"], 560, "#E4F2D0")
-    v.sun(420, 170, 54)
+    v.sky(["#40A0F8", "#88D8FC", "#D0FCF0"], 560, "#CCF8D8", white="#F0FAFF")
+    v.noon_sun(600, 210, 46)
     for seed, x, y, scale in ((3, 880, 290, 1.3), (1, 1500, 210, 1), (2, 1220, 450, 0.7), (0, 420, 460, 0.8)):
         v.put(cloud(seed=seed), x, y, scale, 0.1)
     v.put(balloon("#F28A3A"), 1180, 300, 0.45, 0.25)
@@ -270,10 +271,10 @@ def whistling_tundra(v):
 
 
 def orchid_jungle(v):
-    v.sky(["#58B490", "#B4E4A4", "#F4F8BC"], 620, "#B4E0A8")
+    v.sky(["#30A49C", "#78DCB8", "#D0F8C4"], 620, "#8CDCBC")
     v.sun(900, 130, 46, "#FFFBD0")
-    v.trunks(11, 660, 34, "#8CCCA0")
-    v.treeline((560, 600, 620, 610, 560), 52, "#78BC90")
+    v.trunks(11, 660, 34, "#50B09C")
+    v.treeline((560, 600, 620, 610, 560), 52, "#48A88C")
     v.scatter(kinds(palm), 9, ACROSS, (660, 680), (0.7, 1), 0.62)
     v.mist(660, 90)
     v.hill((680, 690, 700, 695, 680), "#90C870", "#5CA458", dabs=16)
@@ -325,8 +326,8 @@ def crystal_hollow(v):
 
 
 def flamingo_reef(v):
-    v.sky(["#38A8EC", "#98E0F6", "#FFF0DC"], 520, "#D0F2F2")
-    v.sun(760, 180, 50)
+    v.sky(["#309CF8", "#80DCFC", "#C8FCFC"], 520, "#B8F4FC", white="#F0FAFF")
+    v.noon_sun(760, 210, 44)
     v.scatter(kinds(cloud, WHITE, "#D4DCF4", count=4), 7, ACROSS, (470, 520), (0.6, 1), 0.25)
     v.put(cloud(seed=2), 1180, 230, 0.9)
     v.water(520, ["#2C9CD4", "#40CCD4", "#86ECD8", "#B8F4DC"], 760)
@@ -355,9 +356,9 @@ def flamingo_reef(v):
 
 
 def drifting_isles(v):
-    clouds = kinds(cloud, "#FFFAF2", "#CCC8F0", count=4)
-    v.sky(["#4C8CE4", "#9CCCF8", "#FFE8D8", "#F4C8DC"], 900, "#DCE0F8")
-    v.sun(1120, 380, 58)
+    clouds = kinds(cloud, "#FFECF8", "#B4ACF8", count=4)
+    v.sky(["#4080F8", "#84C0FF", "#D4C4FF", "#FCB8E4"], 900, "#C8D0FF", white="#F0ECFF")
+    v.noon_sun(1120, 380, 48)
     v.wisps(10, (100, 560))
     v.rays(1120, 380, range(10, 360, 34), opacity=0.12, length=900)
     for seed, x, y, scale in ((0, 760, 330, 0.3), (1, 1330, 560, 0.4), (2, 620, 590, 0.45), (1, 930, 640, 0.2)):
@@ -412,11 +413,11 @@ def glowcap_wood(v):
 
 def amber_cove(v):
     autumn = [oak(c, seed=i) for i, c in enumerate(("#E88A2C", "#D8542E", "#EDB534"))] + [birch("#F2C43C")]
-    v.sky(["#6CA0CC", "#F4D4A4", "#FFC474"], 560, "#FBD8A0", "#FFF2DC")
+    v.sky(["#8C78E0", "#F898A8", "#FFB468"], 560, "#FFB890", "#FFF2E8")
     v.sun(760, 430, 66, "#FFF2BC", "#FFD484")
-    v.wisps(10, (120, 420), "#FFF0D4", 0.65)
-    v.put(cloud("#FFF2DC", "#ECB49C"), 420, 270, 1.1)
-    v.water(550, ["#F8D494", "#68B4B4", "#2C7C94"], 760, "#FFF2C4")
+    v.wisps(10, (120, 420), "#FFD4B8", 0.65)
+    v.put(cloud("#FFDCC8", "#F090A0"), 420, 270, 1.1)
+    v.water(550, ["#FFB890", "#B490D0", "#4890D8", "#2C7CB8", "#2C7CB8"], 760, "#FFF2C4")
     for seed, x, y, scale, far in ((0, 1130, 560, 0.35, 0.6), (1, 1290, 575, 0.6, 0.5), (2, 230, 600, 0.6, 0.45)):
         v.put(crag("#B8845C", "#D8A03C", seed=seed), x, y, scale, far, mirrored=True)
     v.put(ship("#FBE4C0"), 470, 660, 0.75, 0.15)

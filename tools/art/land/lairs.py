@@ -18,14 +18,14 @@ def rune_ring(v, colour):
 
 
 def swamp(v):
-    v.sky(["#1C4448", "#3C8464", "#B4D878"], 680, "#7CB478", "#C8E4C0")
+    v.sky(["#182C54", "#246478", "#68C0A4"], 680, "#489498", "#B4D8D8")
     v.moon(960, 300, 96, "#EEFAB4")
-    v.wisps(8, (220, 480), "#C4E49C", 0.4)
-    v.trunks(6, 690, 40, "#448464")
+    v.wisps(8, (220, 480), "#94DCC4", 0.4)
+    v.trunks(6, 690, 40, "#286078")
     v.scatter(kinds(snag, moss="#9CBC6C"), 9, ACROSS, (680, 700), (0.7, 1.1), 0.55)
-    v.water(690, ["#A4CC74", "#44845C", "#1C4844"], 960, "#E4F8A4")
+    v.water(690, ["#68B8A0", "#2C7074", "#183C4C"], 960, "#E4F8A4")
     v.mist(690, 90)
-    v.islet(960, 890, 720, 150, "#5A8448", "#38442C", v.haze)
+    v.islet(960, 890, 720, 150, "#3C7460", "#283C38", v.haze)
     rune_ring(v, "#D0FF7C")
     for seed, x, y, scale in ((0, 480, 800, 0.9), (1, 1440, 800, 0.9), (2, 330, 900, 1.3), (4, 1590, 900, 1.3)):
         v.put(menhir("#748474", "#D0FF7C", seed=seed), x, y, scale)
@@ -37,15 +37,15 @@ def swamp(v):
 
 
 def stone(v):
-    v.sky(["#44587C", "#94A4BC", "#F8E0B0"], 660, "#BCC0C4", "#F0ECE8")
-    v.sun(960, 420, 60)
-    v.scatter(kinds(cloud, "#B4BCD0", "#6C7898"), 7, ACROSS, (100, 250), (1.7, 1.3), 0.1)
+    v.sky(["#34489C", "#8C84D0", "#FFB898"], 660, "#B4A8D8", "#F0ECF8")
+    v.sun(960, 420, 60, "#FFE0B8", "#FFB8A0")
+    v.scatter(kinds(cloud, "#B4ACE4", "#6460AC"), 7, ACROSS, (100, 250), (1.7, 1.3), 0.1)
     v.rays(960, 420, range(-170, 0, 23), opacity=0.16, length=800)
     v.ridge(690, 220, "#7C8CAC")
     for seed, x in ((4, 330), (5, 1600)):
         v.put(mountain("#7C8498", seed=seed), x, 720, 1.3, 0.35)
     v.mist(710, 80)
-    v.hill((700, 725, 735, 725, 700), "#A8AC9C", "#5C6468", 340, 40)
+    v.hill((700, 725, 735, 725, 700), "#8CB488", "#406C64", 340, 40)
     v.cracks(740, "#444C54", 3, 0.5)
     rune_ring(v, "#9CECFF")
     for seed, x, y, scale in ((0, 660, 750, 0.55), (1, 1260, 750, 0.55), (2, 500, 790, 0.85), (4, 1420, 790, 0.85)):

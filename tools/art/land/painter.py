@@ -7,7 +7,7 @@ from ink import WHITE, box, darker, ellipse, lighter, mix
 from .country import BLEND, TERRACE, UPPER_TERRACE
 from .fields import Noise, outline_path
 from .props import cloud
-from .shapes import polyline
+from .shapes import leaf, pebble, polyline
 from .sheet import Light
 
 OVERHANG = 90  # how far past a strip's edges the ground is still drawn
@@ -37,6 +37,14 @@ class Painter:
                          for x, y in country.road[::2] if country.land(x, y) > 24]
         self._cloud_sea = sorted(((x, y + 60, 0.6 + y / 1400) for x, y in self._spots(42000)
                                   if country.blended("aloft", x) > 0.55), key=lambda heap: heap[1])
+        self._deeps = [country.land.outlines(level) for level in (-150, -105)]
+        self._glints = [(x, y, self._rng.uniform(16, 46)) for x, y in self._spots(1900)
+                        if max(country.land(x + u, y + v) for u, v in ((-20, 0), (20, 0), (0, -26))) < -4]
+        self._crusts = [(x, y, pebble(self._rng, x, y, size * 0.7, size * 0.34, 7, 0.3)) for x, y, size in self._glints
+                        if country.region_at(x).molten]
+        self._tufts = [[(x, y, self._rng.uniform(6, 11)) for _, (a, b, *_) in facets
+                        for x, y in (a, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2))] for facets in self._cliffs]
+        self._kerb = list(self._kerbstones())
         self._bridges = list(self._find_bridges())
         self._sheet, self._left, self._right = None, 0, 0
 
@@ -66,6 +74,16 @@ class Painter:
                     facets.append(((facing > -0.3) + (facing > 0.3),
                                    [(a[0], a[1] - 4), (b[0], b[1] - 4), foot_b, foot_a]))
         return facets
+
+    def _kerbstones(self):
+        """Stones in broken rows along both verges of the road, as (x, y, radius)."""
+        road = self.country.road
+        for (x, y), (x1, y1) in zip(road, road[1:]):
+            across = (ROAD_WIDTH / 2 + 2) / max(math.hypot(x1 - x, y1 - y), 1)
+            for way in (across, -across):
+                spot = x + (y1 - y) * way, y - (x1 - x) * way
+                if self.country.land(*spot) > 20 and self.country.to_stop(*spot) > -16 and self._rng.random() < 0.42:
+                    yield *spot, self._rng.uniform(4, 7.5)
 
     def _find_bridges(self):
         road, span = self.country.road, []
@@ -117,15 +135,28 @@ class Painter:
         sheet = self._sheet
         whole = box(self._left - 9, -9, self._right - self._left + 18, self.country.size[1] + 18)
         sheet.flat(whole, self._paint_of(lambda r: r.water))
+        deep = self._paint_of(lambda r: darker(r.water, 0.4), lambda r: 1 - r.aloft)
+        for loops in self._deeps:
+            sheet.raw(f'<path d="{whole}{self._path(loops)}" fill="{deep}" fill-rule="evenodd" fill-opacity="0.16"/>')
         for x, y, scale in self._cloud_sea:
             if self._reaches(x, 260 * scale):
                 sheet.place(cloud(seed=int(x) % 3), x, y, scale, light=Light(haze="#B4D4FA", distance=0.62))
         foam = self._paint_of(lambda r: r.foam, lambda r: 1 - r.aloft)
         with sheet.group(at=(0, BANK * 0.8)):
-            for loops, opacity in zip(self._shallows, (0.12, 0.17, 0.6)):
+            for loops, opacity in zip(self._shallows, (0.08, 0.13, 0.6)):
                 sheet.flat(self._path(loops), foam, opacity)
+            sheet.line(self._path(self._shallows[1]), foam, 2.5, 0.35)
+        with sheet.group(at=(5, BANK + 9)):
+            sheet.flat(self._path(self._land), deep, 0.3)
+        for share, (paint, opacity) in enumerate(((foam, 0.55), (deep, 0.25))):
+            sheet.flat("".join(leaf(round(x - size / 2), round(y), round(size), 0, 0.08)
+                               for x, y, size in self._glints[share::2] if self._reaches(x)), paint, opacity)
         sheet.line("".join(f"M{x:.0f} {y:.0f}q7 5 14 0q7 5 14 0" for x, y in self._waves if self._reaches(x)), foam,
                    2.4, 0.5)
+        for x, y, crust in self._crusts:
+            if self._reaches(x):
+                sheet.line(crust, "#FFD858", 7, 0.7)
+                sheet.flat(crust, "#8C3428")
 
     def _paint_cliffs(self, facets):
         near = [(shade, corners) for shade, corners in facets if self._reaches(corners[0][0])]
@@ -157,12 +188,18 @@ class Painter:
         for step, (loops, facets) in enumerate(zip(self._terraces, self._cliffs), 1):
             top = self._path(loops)
             with sheet.group(at=(12, TERRACE + 10)):
-                sheet.flat(top, shade, 0.35)
+                sheet.flat(top, shade, 0.4)
+            for width in (44, 26, 12):  # the ground darkens round a hill, so that its far side stands clear too
+                sheet.line(top, shade, width, 0.12)
             self._paint_cliffs(facets)
-            sheet.line(top, shade, 5)
-            sheet.flat(top, self._paint_of(lambda r: mix(r.ground, r.patch, 0.4 * step)))
-            with sheet.group(clip=top), sheet.group(at=(2, 3)):
-                sheet.line(top, self._paint_of(lambda r: lighter(r.patch, 0.4)), 6, 0.6)
+            lip = "".join(ellipse(round(x), round(y + 4), round(r), round(r * 0.8))
+                          for x, y, r in self._tufts[step - 1] if self._reaches(x))
+            sheet.line(top + lip, shade, 5)
+            turf = self._paint_of(lambda r: lighter(mix(r.ground, r.patch, 0.35 + 0.3 * step), 0.05 * step))
+            sheet.flat(lip, turf)
+            sheet.flat(top, turf)
+            with sheet.group(clip=top), sheet.group(at=(3, 6)):
+                sheet.line(top, self._paint_of(lambda r: lighter(r.patch, 0.4)), 7, 0.6)
         sheet.flat(self._path(self._wood), shade, 0.17)
         sheet.line("".join(f"M{x:.0f} {y:.0f}h{size:.0f}" for x, y, size in self._specks if self._reaches(x)), shade, 3,
                    0.2)
@@ -196,6 +233,10 @@ class Painter:
             sheet.flat("".join(ellipse(round(x), round(y), round(r), round(r * 0.6))
                                for x, y, r in self._cobbles[share::2]
                                if self._reaches(x)), paint, 0.42)
+        kerb = "".join(ellipse(round(x), round(y), round(r), round(r * 0.7)) for x, y, r in self._kerb if self._reaches(x))
+        with sheet.group(at=(0.5, 1.5)):
+            sheet.line(kerb, self._paint_of(lambda r: darker(r.road, 0.55)), 3.5)
+        sheet.flat(kerb, self._paint_of(lambda r: mix(r.road, "#C8C4C8", 0.6)))
 
     def _paint_bridge(self, span):
         sheet, last = self._sheet, len(span) - 1

@@ -1,14 +1,16 @@
 """The brushes of a level backdrop: sky, light, ground, water and air, painted from the back to the front."""
 import math
 import random
+import re
 
-from ink import WHITE, blob, box, curve, darker, ellipse, lighter, mix, polar, polygon, star, taper
+from ink import WHITE, blob, box, curve, darker, ellipse, lighter, mix, polar, polygon, star, taper, vivid
 
 from .shapes import leaf, pebble, polyline, puff
 from .sheet import Light, Sheet
 
 WIDTH, HEIGHT = 1920, 1080
 LEFT, RIGHT, ACROSS = (0, 430), (1490, WIDTH), (0, WIDTH)
+RICHER, BRIGHTER = 2.1, 1.55
 
 
 class Skyline:
@@ -31,24 +33,33 @@ class Skyline:
 
 
 class Vista(Sheet):
-    """One backdrop. `far`, wherever it appears, is the share of `haze` between a thing and the eye."""
+    """One view. `far`, wherever it appears, is the share of `haze` between a thing and the eye."""
 
     def __init__(self, name):
         super().__init__(WIDTH, HEIGHT)
         self.rng = random.Random(name)
-        self.haze = self.ambient = WHITE
+        self.haze = self.ambient = self.white = WHITE
         self._bare = []  # ovals of path and water, where nothing is scattered
 
     # The sky
 
-    def sky(self, colours, horizon, haze, ambient=WHITE):
-        self.haze, self.ambient = haze, ambient
+    def sky(self, colours, horizon, haze, ambient=WHITE, white=WHITE):
+        """`white` is what a `Backdrop`'s whitest things, such as clouds and snow, are painted with."""
+        self.haze, self.ambient, self.white = haze, ambient, white
         self.flat(box(0, 0, WIDTH, HEIGHT), self.fixed_linear(colours, (0, 0), (0, horizon)))
 
     def sun(self, x, y, radius, colour="#FFF6CE", halo=None):
         self.glow(x, y, radius * 11, halo or colour, 0.6, radius * 8)
         self.glow(x, y, radius * 3, colour, 0.9)
         self.flat(ellipse(x, y, radius), self.linear([lighter(colour, 0.8), lighter(colour, 0.3)]))
+
+    def noon_sun(self, x, y, radius):
+        """The sun in a blue sky, where a wide yellow halo would mix to grey."""
+        self.glow(x, y, radius * 10, "#C8FAFF", 0.7, radius * 8)
+        for reach, turn, opacity in ((2.5, 15, 0.35), (1.75, 0, 0.8)):
+            self.flat(star(x, y, radius * reach, radius * 1.05, 12, 6, turn), "#FFF0A0", opacity)
+        self.flat(ellipse(x, y, radius * 1.08), "#FFC850")
+        self.flat(ellipse(x, y, radius), self.radial(["#FFF8C8", "#FFE070"], (0.4, 0.38), 0.65))
 
     def moon(self, x, y, radius, colour="#EAF4FF"):
         self.glow(x, y, radius * 6, colour, 0.4)
@@ -315,4 +326,14 @@ class Vista(Sheet):
             self.flat(ellipse(x - r * 0.35, y - r * 0.42, r * 0.22, r * 0.15), WHITE, 0.85)
 
     def vignette(self, colour, opacity=0.4):
-        self.flat(box(0, 0, WIDTH, HEIGHT), self.radial([(0.55, colour, 0), (1, colour, opacity)], (0.5, 0.44), 0.76))
+        self.flat(box(0, 0, WIDTH, HEIGHT), self.radial([(0.62, colour, 0), (1, colour, opacity)], (0.5, 0.44), 0.76))
+
+
+class Backdrop(Vista):
+    """The table dims its backdrop by a third, which turns pale colours grey, so it is painted fuller and lighter."""
+
+    def svg(self):
+        def graded(match):
+            return vivid(Light(self.white).tint(match[0]), RICHER, BRIGHTER)
+
+        return re.sub(r'(?<=")#[0-9A-Fa-f]{6}(?=")', graded, super().svg())

@@ -27,7 +27,7 @@ def portal():
 def little_card(p, x, y, turn):
     with p.group(at=(x, y), turn=turn):
         p.solid(box(-25, -36, 50, 72, 7), "#F6EAD0", 2, 0)
-        p.solid(box(-20, -31, 40, 62, 4), "#1F6F78", 0, 0)
+        p.solid(box(-20, -31, 40, 62, 4), "#E02C44", 0, 0)
         p.solid(star(0, 0, 15, 7, 4), GOLD, 1.2, 0)
 
 
