@@ -9,6 +9,7 @@
 #include "harness/reader.h"
 #include "harness/targets.h"
 #include "map/map_board.h"
+#include "table/any_of.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
 #include "table/play/deck.h"
@@ -24,6 +25,8 @@ namespace {
 /// one through the options before it had found out.
 constexpr double kPlayfulSecondsOnTable = 8;
 constexpr double kPlayfulSecondsOnMap = 60;
+/// The weight of sensible moves on the map.
+constexpr int kSenseOnMap = 60;
 constexpr int kTriesForTarget = 6;
 constexpr float kLongestAbsenceSeconds = 5 * 24 * 3600;
 constexpr float kLongestStutterSeconds = 0.3f;
@@ -43,7 +46,7 @@ bool TakesTaps(Ref<Node> node) {
 }  // namespace
 
 Monkey::Monkey(Harness& game, ProfileWatch& watch, std::uint64_t seed)
-    : m_game(game), m_watch(watch), m_dice(seed), m_sense(100 << m_dice.Next(5)) {
+    : m_game(game), m_watch(watch), m_dice(seed), m_sense(200 << m_dice.Next(5)) {
     NoteProgress();
 }
 
@@ -72,7 +75,7 @@ void Monkey::ActAtRandom() {
         {&Monkey::Drag, 60},       {&Monkey::Stutter, 20},
         {&Monkey::Idle, 10},       {&Monkey::LoseFocus, 10},
         {&Monkey::JumpClock, 3},   {&Monkey::ChangeServices, 2},
-        {&Monkey::Relaunch, 2},    {&Monkey::CutPower, 1},
+        {&Monkey::Relaunch, 1},    {&Monkey::CutPower, 1},
         {&Monkey::Look, 1},
     };
     int total = 0;
@@ -136,7 +139,7 @@ Vec2 Monkey::AnyTarget() {
     std::erase_if(targets, [](Ref<Node> node) { return !TakesTaps(node); });
     Vec2 point = AnyPoint();
     for (int tries = 0; tries < kTriesForTarget && !targets.empty(); ++tries) {
-        const Ref<Node> target = targets[m_dice.Next(static_cast<int>(targets.size()))];
+        const Ref<Node> target = AnyOf(targets, m_dice);
         point = MiddleOf(target);
         // Chapters and cards under a dialog would crowd out its buttons.
         if (const Ref<Node> widget = m_game.engine().WidgetAt(point);
@@ -211,10 +214,28 @@ void Monkey::PlaySensibly() {
     }
     const Ref<Dialog> dialog = TopDialog();
     const Ref<GameBoard> board = GameBoard::Current();
-    if (board && !(dialog && board->HasLevelEnded())) {
+    if (!board) {
+        HeadForNewGround();
+    } else if (!dialog || !board->HasLevelEnded()) {
         AutoPlayer(m_game, {.hasty = true}).Step();
-    } else if (dialog && !FollowStoryOrTutorial(m_game, dialog) && IsReady(dialog) && board) {
+    } else if (!FollowStoryOrTutorial(m_game, dialog) && IsReady(dialog)) {
         TapWayOut(m_game, dialog);
+    }
+}
+
+/// Only now and then, or it would hardly stay on the map.
+void Monkey::HeadForNewGround() {
+    if (!MapBoard::Current() || m_dice.Next(m_sense) >= kSenseOnMap) {
+        return;
+    }
+    const int turnId = CommonFunctions::GetLastAvailableTurn();
+    std::vector<std::string> ways = {"golem_icon", "boss_place", "SelectGolemLevelDialog/hand_3", "adventureIcon",
+                                     "AdventureDialog/level_10"};
+    ways.push_back(Format("turn_{0}", turnId));
+    ways.push_back(Format("SelectLevelDialog/hand_{0}", CommonFunctions::GetLastAvailableHandInTurn(turnId)));
+    std::erase_if(ways, [this](const std::string& name) { return !m_game.CanTap(name); });
+    if (!ways.empty()) {
+        m_game.Tap(AnyOf(ways, m_dice));
     }
 }
 

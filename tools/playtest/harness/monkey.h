@@ -43,6 +43,7 @@ private:
     void ChangeServices();
 
     void ActAtRandom();
+    void HeadForNewGround();
     void TryInEarnest();
     void SetOffFromMap();
     void LeaveServiceScreen();

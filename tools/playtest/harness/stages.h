@@ -3,8 +3,11 @@
 #include "engine/random.h"
 #include "harness/harness.h"
 
+#include <map>
 #include <string>
 #include <vector>
+
+class ProfileBuilder;
 
 /// Games at all stages, drawn by lot: a first launch or any chapter, rich or broke, with the tutorials seen or still to
 /// come, on any screen and in any language.
@@ -16,13 +19,15 @@ public:
     LaunchOptions Any(engine::Random& dice) const;
 
     /// For a game that was just launched: in some, most of the running events' levels are won already, so that their
-    /// golem and their chest are in reach.
+    /// chest and their golem, a frail one, are in reach.
     static void AdvanceEvents(Harness& game, engine::Random& dice);
 
 private:
     int AnyTurn(engine::Random& dice) const;
     std::string AnyProfile(engine::Random& dice) const;
+    void AddAnyProgress(ProfileBuilder& profile, engine::Random& dice) const;
 
+    std::map<int, int> m_starsByPlayerLevel;
     std::vector<int> m_playerLevels;  // by turn, from turn 1
     std::vector<int> m_lockedTurns;
 };
