@@ -19,7 +19,5 @@ add_custom_target(assets ALL
     COMMENT "Baking the pictures")
 
 foreach(program mirevale playtest levelgen engine_tests game_tests)
-    if(TARGET ${program})
-        add_dependencies(${program} assets)
-    endif()
+    add_dependencies(${program} assets)
 endforeach()
