@@ -3,12 +3,7 @@
 #include "core/common/effect_functions.h"
 #include "engine/prelude.h"
 
-/// Shows the node, from clear to opaque.
-inline Tween FadeIn(Ref<Node> node, float seconds) {
-    node->SetActive(true);
-    node->SetAlpha(0);
-    return Tween::Alpha(node, 1, seconds);
-}
+/// The small motions that the icons of the map and of its dialogs share.
 
 /// Shows the node, from nothing to scale 1.
 inline Tween GrowIn(Ref<Node> node, float seconds, float delay) {

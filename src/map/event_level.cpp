@@ -1,5 +1,6 @@
 #include "map/event_level.h"
 
+#include "core/common/lots.h"
 #include "core/core.h"
 
 using CommonFunctions::GetHandCountInTurn;
@@ -49,8 +50,5 @@ std::vector<EventLevel> LevelsOfTurns(int firstTurn, int lastTurn) {
 }
 
 EventLevel TakeRandomLevel(std::vector<EventLevel>& levels) {
-    const auto pick = levels.begin() + engine::EngineRandom().Range(0, static_cast<int>(levels.size()));
-    const EventLevel level = *pick;
-    levels.erase(pick);
-    return level;
+    return TakeRandom(levels, 1, engine::EngineRandom()).at(0);
 }

@@ -1,5 +1,6 @@
 #include "map/feature_icon.h"
 
+#include "core/common/fades.h"
 #include "core/core.h"
 
 namespace {
@@ -60,5 +61,5 @@ void FeatureIcon::OnClick() {
 void FeatureIcon::DestroyIcon() {
     Tween::CancelAllOf(node());  // it may still be fading in
     node()->SetInteractable(false);
-    Tween::Alpha(node(), 0, kFadeSeconds).OnComplete([this] { node()->Destroy(); });
+    FadeAway(node(), kFadeSeconds);
 }

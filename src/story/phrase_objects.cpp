@@ -1,9 +1,9 @@
 #include "story/phrase_objects.h"
 
+#include "core/common/nodes_of.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
-#include "table/nodes_of.h"
 #include "table/obstacles/obstacles.h"
 #include "table/play/hints.h"
 #include "table/play/open_pile.h"

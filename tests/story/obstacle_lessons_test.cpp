@@ -1,10 +1,10 @@
+#include "core/common/nodes_of.h"
 #include "harness/auto_player.h"
 #include "harness/levels.h"
 #include "harness/reader.h"
 #include "story/tutorial_dialog.h"
 #include "support/story_test.h"
 #include "table/cards/card.h"
-#include "table/nodes_of.h"
 #include "table/obstacles/obstacles.h"
 
 #include <variant>

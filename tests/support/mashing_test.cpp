@@ -1,5 +1,6 @@
 #include "support/mashing_test.h"
 
+#include "core/common/lots.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/companions/companion_button.h"
@@ -33,9 +34,9 @@ Vec2 MashingTest::PlaceToPress() {
         return board().deckRow().DeckObj()->Position();
     }
     if (choice == 9 && !board().obstacles().All().empty()) {
-        return AnyOf(board().obstacles().All())->Position();
+        return AnyOf(board().obstacles().All(), m_dice)->Position();
     }
-    return AnyOf(choice < 8 && !moves.empty() ? moves : board().cards().AllCards())->node()->Position();
+    return AnyOf(choice < 8 && !moves.empty() ? moves : board().cards().AllCards(), m_dice)->node()->Position();
 }
 
 void MashingTest::CloseDialogs() {

@@ -3,7 +3,6 @@
 #include "support/companion_test.h"
 
 #include <cstdint>
-#include <vector>
 
 /// The base of tests with a player who presses companions, wild cards, deck and table in any order, many times a
 /// second. The seed decides every press.
@@ -23,11 +22,6 @@ protected:
     NameAb m_acting = NameAb::VIZARD;  // whose press was taken last
 
 private:
-    template <class T>
-    T AnyOf(const std::vector<T>& list) {
-        return list[m_dice.Next(static_cast<int>(list.size()))];
-    }
-
     Vec2 CompanionToPress();
     Vec2 PlaceToPress();
 

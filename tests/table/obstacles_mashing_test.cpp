@@ -1,3 +1,4 @@
+#include "core/common/lots.h"
 #include "harness/auto_player.h"
 #include "harness/levels.h"
 #include "support/mashing_test.h"
@@ -34,7 +35,7 @@ protected:
     }
 
     void HideWildCard() {
-        const Ref<Card> host = board().cards().AllCards()[m_dice.Next(board().cards().Count())];
+        const Ref<Card> host = AnyOf(board().cards().AllCards(), m_dice);
         if (!host->m_upperCard && !host->m_cardWild && !host->m_cardLocker && !host->IsNeedEffectImage()) {
             WildCards::MakeWild(host, true);
         }

@@ -8,7 +8,6 @@ namespace levelgen {
 
 namespace {
 
-constexpr int kRankCount = static_cast<int>(kRanks.size());
 constexpr std::string_view kClosed = "_closed";
 /// Free cards are mostly left to chance, so that a level opens differently each time.
 constexpr float kFreeHeadShare = 0.7f;

@@ -10,7 +10,6 @@ namespace levelgen {
 
 namespace {
 
-constexpr int kRankCount = static_cast<int>(kRanks.size());
 constexpr int kDraws = 15;
 constexpr int kLeastCombo = 5;
 constexpr int kMostMisses = 4;

@@ -1,5 +1,6 @@
 #include "map/adventure/adventure_dialog.h"
 
+#include "core/common/lots.h"
 #include "core/core.h"
 #include "economy/adverts/advertising_controler.h"
 #include "map/adventure/adventure.h"
@@ -8,7 +9,6 @@
 #include "map/levels/star_flights.h"
 #include "map/map_board.h"
 
-#include <cstddef>
 #include <span>
 
 REGISTER_COMPONENT(AdventureDialog);
@@ -21,7 +21,7 @@ constexpr int kTimeOutTextId = 3043;
 /// The choice is made once, and stays in the record.
 const std::string& ChooseOnce(std::string& name, std::span<const std::string_view> choices) {
     if (name.empty()) {
-        name = choices[static_cast<std::size_t>(engine::EngineRandom().Range(0, static_cast<int>(choices.size())))];
+        name = AnyOf(choices, engine::EngineRandom());
         Profile().Save(true);
     }
     return name;

@@ -1,11 +1,11 @@
 #include "map/chapters/map_avatar.h"
 
 #include "core/analytics_bridge.h"
+#include "core/common/fades.h"
 #include "core/core.h"
 #include "core/dialogs/info_dialog.h"
 #include "map/chapters/chapters.h"
 #include "map/chapters/turn_icon.h"
-#include "map/effects.h"
 #include "map/land/map_dragging.h"
 #include "map/levels/star_flights.h"
 #include "map/map_board.h"
@@ -105,6 +105,6 @@ void MapAvatar::MoveAvatarToLastTurn() {
 void MapAvatar::StartAfterCollectCharacter() {
     const Ref<TurnIcon> icon = m_board.chapters().LastAvailableIcon();
     icon->StartUnlockAction(false);
-    FadeIn(icon->node(), kAppearSeconds).OnComplete([this, icon] { m_board.OpenChapter(icon->ID()); });
-    FadeIn(m_avatarObject, kAppearSeconds);
+    FadeInFromClear(icon->node(), kAppearSeconds).OnComplete([this, icon] { m_board.OpenChapter(icon->ID()); });
+    FadeInFromClear(m_avatarObject, kAppearSeconds);
 }

@@ -1,5 +1,6 @@
 #include "map/chapters/turn_icon.h"
 
+#include "core/common/fades.h"
 #include "core/core.h"
 #include "map/chapters/map_avatar.h"
 #include "map/chapters/unlock_this_level.h"
@@ -118,7 +119,7 @@ void TurnIcon::SetNeededCountStar(int value) {
 void TurnIcon::ShowNeededCountStar() {
     m_roughCountLabel->node()->SetActive(false);
     if (const Ref<Node> label = m_neededCountStarsObj->node(); !label->IsActive()) {
-        FadeIn(label, 1);
+        FadeInFromClear(label, 1);
     }
 }
 
@@ -142,7 +143,7 @@ void TurnIcon::FinishUnlock() {
     m_lockImageObj->SetActive(false);
     m_lockStarImageObj->SetActive(false);
     OpenWithRibbon();
-    FadeIn(m_ribbonImageObj, kLookFadeSeconds).OnComplete([this] { m_isAnimationUnlockPlays = false; });
+    FadeInFromClear(m_ribbonImageObj, kLookFadeSeconds).OnComplete([this] { m_isAnimationUnlockPlays = false; });
     MapBoard::Current()->OpenChapter(m_turnId);
 }
 
@@ -160,7 +161,7 @@ void TurnIcon::OpenWithRibbon() {
 }
 
 void TurnIcon::SetAvailableVisual() {
-    FadeIn(m_currentImageObj, kLookFadeSeconds);
+    FadeInFromClear(m_currentImageObj, kLookFadeSeconds);
 }
 
 void TurnIcon::SetUnavailableVisual() {
@@ -170,7 +171,9 @@ void TurnIcon::SetUnavailableVisual() {
 
 void TurnIcon::StartUnlockAction(bool needTween) {
     if (needTween) {
-        FadeIn(m_currentImageObj, kLookFadeSeconds).OnComplete([plain = m_imageObj] { plain->SetActive(false); });
+        FadeInFromClear(m_currentImageObj, kLookFadeSeconds).OnComplete([plain = m_imageObj] {
+            plain->SetActive(false);
+        });
     } else {
         m_currentImageObj->SetActive(true);
         m_imageObj->SetActive(false);

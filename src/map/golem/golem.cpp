@@ -1,5 +1,6 @@
 #include "map/golem/golem.h"
 
+#include "core/common/lots.h"
 #include "core/core.h"
 #include "core/profile/saved_attributes.h"
 #include "map/feature_icon.h"
@@ -73,7 +74,7 @@ void Golem::SetRandomAvalibleGolem(int lastAvalibleTurn) {
     if (golems.empty()) {
         return;
     }
-    GolemInfo& info = m_golemInfo.emplace(golems[Globals.gRand.Next(static_cast<int>(golems.size()))]);
+    GolemInfo& info = m_golemInfo.emplace(AnyOf(golems, Globals.gRand));
     info.m_activeGolemTime = kDuration;
     info.m_randomTurnAndHand = GetRandomTurnAndHand(info.m_turnsRangeMin, info.m_turnsRangeMax, info.m_turnCount);
     ClearLevelResults();  // a record that couldn't be read has left its own behind

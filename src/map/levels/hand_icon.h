@@ -20,7 +20,6 @@ public:
     void Init(int turnId, int handId, bool isHandGolem, int numberHand);
 
     int HandId() const { return m_handId; }
-    bool IsAvailable() const { return m_available; }
     const std::vector<Ref<Node>>& EmptyStars() const { return m_emptyStarsObjList; }
     /// In the very first chapter, true for all but the level that is next.
     bool IfNeedBlockOnStartGame() const;

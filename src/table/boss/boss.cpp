@@ -1,11 +1,11 @@
 #include "table/boss/boss.h"
 
+#include "core/common/fades.h"
 #include "core/core.h"
 #include "core/widgets/progress_bar.h"
 #include "map/golem/golem_info.h"
 #include "map/golem/win_competitions_dialog.h"
 #include "story/tutorial_dialog.h"
-#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/level_opening.h"
 #include "table/play/deck.h"

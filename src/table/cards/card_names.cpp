@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kRankCount = static_cast<int>(kRanks.size());
-
 /// From 0 for the two; -1 for anything that is no rank.
 int RankIndex(std::string_view rank) {
     const auto found = std::ranges::find(kRanks, rank);

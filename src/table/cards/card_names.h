@@ -11,6 +11,7 @@
 
 inline constexpr std::array<std::string_view, 13> kRanks = {"2", "3",  "4",    "5",     "6",    "7",  "8",
                                                             "9", "10", "jack", "queen", "king", "ace"};
+inline constexpr int kRankCount = static_cast<int>(kRanks.size());
 inline constexpr std::array<std::string_view, 4> kSuits = {"clubs", "diamonds", "hearts", "spades"};
 inline constexpr std::string_view kJoker = "joker";
 

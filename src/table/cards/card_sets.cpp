@@ -1,9 +1,9 @@
 #include "table/cards/card_sets.h"
 
+#include "core/common/fades.h"
 #include "core/common/resource_functions.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
-#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/play/deck_row.h"
 #include "table/play/deck_top_ups.h"

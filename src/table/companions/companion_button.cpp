@@ -1,7 +1,7 @@
 #include "table/companions/companion_button.h"
 
+#include "core/common/fades.h"
 #include "core/core.h"
-#include "table/fades.h"
 
 #include <algorithm>
 #include <cmath>

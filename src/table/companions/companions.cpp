@@ -1,5 +1,6 @@
 #include "table/companions/companions.h"
 
+#include "core/common/fades.h"
 #include "core/core.h"
 #include "story/tutorial_dialog.h"
 #include "table/cards/table_cards.h"
@@ -8,7 +9,6 @@
 #include "table/companions/abilities/beduin.h"
 #include "table/companions/companion_button.h"
 #include "table/companions/newcomer_show.h"
-#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/obstacles/obstacles.h"
 #include "table/play/hints.h"

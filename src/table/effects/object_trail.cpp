@@ -1,5 +1,5 @@
+#include "core/common/fades.h"
 #include "engine/prelude.h"
-#include "table/fades.h"
 
 /// Leaves a fading ghost of its node behind in each frame, for a while after it appears.
 class ObjectTrail final : public Component {

@@ -161,8 +161,3 @@ static_assert(std::ranges::is_sorted(kKinds, {}, &LockerKind::type), "In the ord
 const LockerKind& KindOf(CardLockerType type) {
     return kKinds[static_cast<std::size_t>(type)];
 }
-
-CardLockerType ParseCardLockerType(std::string_view name) {
-    const auto* kind = std::ranges::find(kKinds, name, &LockerKind::name);
-    return kind == std::end(kKinds) ? DEFAULT : kind->type;
-}

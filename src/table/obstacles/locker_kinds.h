@@ -53,8 +53,6 @@ struct LockerKind {
 };
 
 const LockerKind& KindOf(CardLockerType type);
-/// From an enumerator's name, such as "SWAMP"; `DEFAULT` for any other text.
-CardLockerType ParseCardLockerType(std::string_view name);
 
 inline bool IsNeedLockedCard(CardLockerType type) {
     return KindOf(type).Has(LockerTrait::kLocksCard);

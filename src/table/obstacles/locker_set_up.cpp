@@ -1,5 +1,6 @@
 #include "table/obstacles/locker_set_up.h"
 
+#include "core/common/lots.h"
 #include "core/globals.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"

@@ -1,9 +1,9 @@
 #include "table/play/deck_row.h"
 
+#include "core/common/fades.h"
 #include "core/core.h"
 #include "table/cards/card.h"
 #include "table/cards/level_layout.h"
-#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/play/deck.h"
 

@@ -1,10 +1,10 @@
 #include "table/play/deck_top_ups.h"
 
+#include "core/common/fades.h"
 #include "core/core.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
 #include "table/companions/companions.h"
-#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/play/deck.h"
 #include "table/play/deck_row.h"

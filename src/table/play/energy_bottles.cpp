@@ -1,8 +1,8 @@
 #include "table/play/energy_bottles.h"
 
+#include "core/common/fades.h"
 #include "core/core.h"
 #include "table/cards/table_cards.h"
-#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/tutorials/tutorial_checks.h"
 

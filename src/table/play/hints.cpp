@@ -1,7 +1,7 @@
 #include "table/play/hints.h"
 
+#include "core/common/lots.h"
 #include "core/core.h"
-#include "table/any_of.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"

@@ -29,8 +29,6 @@
 namespace {
 
 constexpr float kStaminaForPlay = 0.5f;
-/// From the play that clears the table to the start of the level's end.
-constexpr float kWinDelay = 0.5f;
 
 }  // namespace
 
@@ -181,7 +179,7 @@ void Play::LandOnPile(Ref<Card> card) {
 }
 
 void Play::RunAfterMoveChecks(Ref<Card> card, float moveTime) {
-    m_board.levelEnd().CheckWinState(false, kWinDelay);
+    m_board.levelEnd().CheckWinState(false, LevelEnd::kDelayAfterPlay);
     Globals.gTimeToLockUndo = moveTime;
     m_board.obstacles().CheckNeedBreakLock();
     m_board.obstacles().CheckNeedUnlockCloseCards(card);

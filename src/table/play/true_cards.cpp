@@ -1,8 +1,8 @@
 #include "table/play/true_cards.h"
 
+#include "core/common/lots.h"
 #include "core/core.h"
 #include "core/expected_assertions.h"
-#include "table/any_of.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
 #include "table/cards/table_cards.h"

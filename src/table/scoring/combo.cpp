@@ -1,10 +1,10 @@
 #include "table/scoring/combo.h"
 
+#include "core/common/fades.h"
 #include "core/core.h"
 #include "table/boss/boss.h"
 #include "table/cards/card.h"
 #include "table/cards/card_info.h"
-#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/play/deck_row.h"
 #include "table/scoring/stars.h"

@@ -2,12 +2,12 @@
 
 #include "core/analytics_bridge.h"
 #include "core/audio/music_manager.h"
+#include "core/common/fades.h"
 #include "core/core.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/companions/abilities/archer.h"
 #include "table/companions/companions.h"
-#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/obstacles/obstacles.h"
 #include "table/play/deck.h"

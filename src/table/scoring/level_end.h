@@ -9,6 +9,9 @@ class GameBoard;
 /// into the star bar, the result is stored, and the win dialog opens.
 class LevelEnd {
 public:
+    /// From the play that clears the table to the start of the level's end.
+    static constexpr float kDelayAfterPlay = 0.5f;
+
     explicit LevelEnd(GameBoard& board) : m_board(board) {}
     void Reset();
 

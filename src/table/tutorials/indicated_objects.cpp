@@ -1,12 +1,12 @@
 #include "table/tutorials/indicated_objects.h"
 
+#include "core/common/nodes_of.h"
 #include "core/globals.h"
 #include "economy/offers/starter_kit_button.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/companions/companions.h"
 #include "table/game_board.h"
-#include "table/nodes_of.h"
 #include "table/obstacles/locker_queries.h"
 #include "table/obstacles/obstacles.h"
 #include "table/play/deck_row.h"

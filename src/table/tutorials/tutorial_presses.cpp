@@ -1,12 +1,12 @@
 #include "table/tutorials/tutorial_presses.h"
 
+#include "core/common/nodes_of.h"
 #include "economy/offers/starter_kit_button.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
 #include "table/companions/companion_button.h"
 #include "table/companions/companions.h"
 #include "table/game_board.h"
-#include "table/nodes_of.h"
 #include "table/obstacles/obstacles.h"
 #include "table/play/deck_row.h"
 #include "table/play/deck_top_ups.h"

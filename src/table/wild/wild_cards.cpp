@@ -1,8 +1,8 @@
 #include "table/wild/wild_cards.h"
 
+#include "core/common/lots.h"
 #include "core/core.h"
 #include "story/tutorial_dialog.h"
-#include "table/any_of.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
 #include "table/cards/table_cards.h"
@@ -21,7 +21,6 @@ namespace {
 constexpr int kJokerPercent = 10;
 /// Between wild cards that one move uncovers.
 constexpr float kLeaveStagger = 0.3f;
-constexpr float kWinDelay = 0.5f;
 /// For each card in the air, so that a wild card lands after those that were played before it.
 constexpr float kFlightTime = 0.5f;
 constexpr int kFlightOrder = 100;
@@ -82,7 +81,7 @@ std::vector<Ref<Card>> WildCards::CheckNeedFlyWildCardToDeck() {
     }
 
     m_board.obstacles().CheckNeedBreakLock();
-    m_board.levelEnd().CheckWinState(false, kWinDelay);
+    m_board.levelEnd().CheckWinState(false, LevelEnd::kDelayAfterPlay);
     // Not over the level's end: the next wild card can teach it.
     if (!m_board.HasLevelEnded() && !IsTutorialOpen()) {
         StartTutorialOnce("wild_tutor", Flag::kWildTutor);

@@ -1,10 +1,10 @@
 #include "table/wild/wild_row.h"
 
+#include "core/common/fades.h"
 #include "core/core.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
 #include "table/cards/level_layout.h"
-#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/wild/wild_cards.h"
 

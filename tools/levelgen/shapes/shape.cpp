@@ -87,10 +87,6 @@ Shape Shape::UpsideDown(bool really) const {
     return really ? Mirrored().Turned(180) : *this;
 }
 
-Shape Shape::Upright() const {
-    return Changed(*this, [](Pose& pose) { pose.lean = 0; });
-}
-
 Shape Shape::Paired() const {
     std::vector<Pose> poses;
     for (const Pose& pose : m_poses) {

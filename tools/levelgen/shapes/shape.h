@@ -45,8 +45,6 @@ public:
     Shape Turned(float degrees) const;
     Shape Mirrored() const;
     Shape UpsideDown(bool really = true) const;
-    /// Every card upright, where it lies.
-    Shape Upright() const;
 
     /// With its mirror image. A card on the axis is its own.
     Shape Paired() const;

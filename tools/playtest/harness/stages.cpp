@@ -1,5 +1,6 @@
 #include "harness/stages.h"
 
+#include "core/common/lots.h"
 #include "core/core.h"
 #include "harness/levels.h"
 #include "harness/profile_builder.h"

@@ -14,11 +14,6 @@ using engine::Vec2;
 
 namespace {
 
-std::vector<TargetFinder>& Finders() {
-    static std::vector<TargetFinder> finders;
-    return finders;
-}
-
 engine::Box BoxOf(Ref<Node> node) {
     const Ref<BoxCollider> collider = node->Get<BoxCollider>();
     return collider ? collider->WorldBox() : node->WorldBox();
@@ -84,8 +79,6 @@ Ref<Node> FindTarget(const engine::Engine& game, std::string_view name) {
         return {};
     std::vector<Ref<Node>> candidates = engine::Scene::Root()->Descendants();
     std::erase_if(candidates, [&](Ref<Node> node) { return !MatchesPath(node, name); });
-    for (const TargetFinder finder : Finders())
-        std::ranges::copy(finder(name), std::back_inserter(candidates));
 
     Ref<Node> best;
     int bestRank = -1;
@@ -99,9 +92,4 @@ Ref<Node> FindTarget(const engine::Engine& game, std::string_view name) {
         }
     }
     return best;
-}
-
-bool RegisterTargetFinder(TargetFinder finder) {
-    Finders().push_back(finder);
-    return true;
 }

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 /// Finding things on the screen the way a player's eye and finger do. Points are in world units.
 
@@ -18,9 +17,3 @@ std::optional<engine::Vec2> ReachablePoint(const engine::Engine& game, engine::R
 
 /// See `Harness::Find`.
 engine::Ref<engine::Node> FindTarget(const engine::Engine& game, std::string_view name);
-
-/// Gives the nodes that go by `name` in some way of the game's own, as cards do by their faces.
-using TargetFinder = std::vector<engine::Ref<engine::Node>> (*)(std::string_view name);
-
-/// Use it as `const bool kRegistered = RegisterTargetFinder(...);` in any file under harness/.
-bool RegisterTargetFinder(TargetFinder finder);

@@ -1,9 +1,9 @@
 #include "table/obstacles/mechanics/card_effects.h"
 
+#include "core/common/fades.h"
 #include "core/core.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"
-#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/obstacles/locker_names.h"
 #include "table/obstacles/locker_queries.h"

@@ -2,9 +2,7 @@
 
 #include "table/obstacles/card_locker.h"
 
-#include <vector>
-
-/// What the mechanics share: the turns that they belong to, the flight of a tool, and drawing lots.
+/// What the mechanics share: the turns that they belong to, and the flight of a tool.
 
 /// A stretch of the road, both ends included.
 struct Turns {
@@ -28,15 +26,3 @@ Tween FlyTo(Ref<CardLocker> locker, Vec2 to, float seconds);
 float FlightTime(Ref<CardLocker> tool, Vec2 to);
 /// Draws it that many orders above everything on the table.
 void RaiseAboveTable(Ref<CardLocker> locker, int orders);
-
-/// Takes up to `count` members out of the pool, in the order they are drawn.
-template <class T>
-std::vector<T> TakeRandom(std::vector<T>& pool, int count, Random& random) {
-    std::vector<T> taken;
-    for (; count > 0 && !pool.empty(); --count) {
-        const auto drawn = pool.begin() + random.Next(static_cast<int>(pool.size()));
-        taken.push_back(*drawn);
-        pool.erase(drawn);
-    }
-    return taken;
-}

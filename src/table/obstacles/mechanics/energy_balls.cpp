@@ -1,10 +1,11 @@
 #include "table/obstacles/mechanics/energy_balls.h"
 
+#include "core/common/fades.h"
+#include "core/common/lots.h"
 #include "core/core.h"
 #include "table/cards/card.h"
 #include "table/cards/shots.h"
 #include "table/cards/table_cards.h"
-#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/obstacles/mechanics/common.h"
 #include "table/obstacles/obstacles.h"

@@ -1,5 +1,6 @@
 #include "table/obstacles/mechanics/runes.h"
 
+#include "core/common/lots.h"
 #include "core/core.h"
 #include "table/cards/card.h"
 #include "table/cards/table_cards.h"

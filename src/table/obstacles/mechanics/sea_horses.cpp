@@ -1,7 +1,7 @@
 #include "table/obstacles/mechanics/sea_horses.h"
 
+#include "core/common/lots.h"
 #include "story/tutorial_dialog.h"
-#include "table/any_of.h"
 #include "table/game_board.h"
 #include "table/obstacles/mechanics/common.h"
 #include "table/obstacles/obstacles.h"

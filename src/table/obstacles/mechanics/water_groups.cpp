@@ -1,8 +1,8 @@
 #include "table/obstacles/mechanics/water_groups.h"
 
+#include "core/common/fades.h"
 #include "core/core.h"
 #include "table/cards/card.h"
-#include "table/fades.h"
 #include "table/game_board.h"
 #include "table/obstacles/locker_queries.h"
 #include "table/obstacles/mechanics/common.h"

@@ -9,6 +9,8 @@ Tween FadeIn(Ref<Node> node, float seconds);
 /// Fades an active node out and then deactivates it.
 void FadeOut(Ref<Node> node, float seconds);
 
+/// Activates the node and fades it in from nothing, whatever its alpha was. Its other tweens run on.
+Tween FadeInFromClear(Ref<Node> node, float seconds);
 /// Fades the node out, changes it while it can't be seen, and fades it back in; `seconds` each way.
 void FadeThrough(Ref<Node> node, float seconds, Tween::Call change);
 

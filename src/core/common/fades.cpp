@@ -1,4 +1,4 @@
-#include "table/fades.h"
+#include "core/common/fades.h"
 
 Tween FadeIn(Ref<Node> node, float seconds) {
     Tween::CancelAllOf(node);
@@ -14,6 +14,12 @@ void FadeOut(Ref<Node> node, float seconds) {
     if (node->IsActive()) {
         Tween::Alpha(node, 0, seconds).OnComplete([node] { node->SetActive(false); });
     }
+}
+
+Tween FadeInFromClear(Ref<Node> node, float seconds) {
+    node->SetActive(true);
+    node->SetAlpha(0);
+    return Tween::Alpha(node, 1, seconds);
 }
 
 void FadeThrough(Ref<Node> node, float seconds, Tween::Call change) {

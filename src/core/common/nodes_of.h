@@ -4,7 +4,7 @@
 
 #include <vector>
 
-/// The nodes that these cards or obstacles are on.
+/// The nodes that these components are on.
 template <class T>
 std::vector<Ref<Node>> NodesOf(const std::vector<Ref<T>>& components) {
     std::vector<Ref<Node>> nodes;
