@@ -8,8 +8,6 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr double kHour = 3600;
-
 class DoubleCoinsTest : public EconomyTest {
 protected:
     static ProfileBuilder WithSavedOffer(int coins, std::string_view record) {

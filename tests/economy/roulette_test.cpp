@@ -12,8 +12,6 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr double kHour = 3600;
-constexpr double kDay = 24 * kHour;
 constexpr int kPrice = 30;
 
 /// Coins, hearts, stamina and wild cards, by `TypeReward`.

@@ -200,7 +200,7 @@ TEST_F(StarterKitTest, WaitsBehindTheCoinStore) {
 TEST_F(StarterKitTest, LeavesAtTheFirstMoveAndReturnsWithARestart) {
     DealTwoCards(Shopper(50));
     SetOpenCard("3_clubs");
-    game().Tap(CardNamed("9_hearts")->node()->Position());  // doesn't fit
+    TapCard("9_hearts");  // doesn't fit
     EXPECT_TRUE(IsOffered());
     PlayCards({"2_clubs"});
     EXPECT_FALSE(IsOffered());

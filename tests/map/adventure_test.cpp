@@ -4,7 +4,6 @@
 #include "economy/rewards/reward_dialog.h"
 #include "map/adventure/adventure_draw.h"
 #include "support/map_test.h"
-#include "table/scoring/level_end.h"
 
 #include <map>
 #include <set>
@@ -17,7 +16,6 @@ using testing::Pair;
 
 namespace {
 
-constexpr double kHour = 3600;
 constexpr double kDuration = 72 * kHour;
 constexpr std::string_view kLevels = "7_1,12_2,17_3,22_4,8_5,13_1,18_2,23_3,9_4,14_5";
 
@@ -43,11 +41,10 @@ protected:
     /// From the open dialog, with three stars, up to the win dialog.
     void WinAdventureLevel(int number) {
         const AdventureInfoLevel level = adventure().Info()->levels.at(number - 1);
-        PutLayout(Apart({"2_clubs", "9_hearts"}), level.m_turn, level.m_hand);
+        PutSmallLayout(level.m_turn, level.m_hand);
         game().Tap(Format("level_{0}", number));
         WaitForPlay();
-        board().levelEnd().PassCurentHand();
-        ASSERT_EQ(AutoPlayer(game()).PlayLevel().stars, 3);
+        ASSERT_NO_FATAL_FAILURE(WinRunningLevel());
     }
 
     void ReturnToAdventure() {
@@ -55,12 +52,7 @@ protected:
         WaitForDialog("AdventureDialog");
     }
 
-    void ExpectMessage(int textId) {
-        WaitForDialog("TutorialDialog");
-        EXPECT_EQ(Label("TutorialDialog/label_info"), GameText(textId));
-        game().Tap("button_ok");
-        WaitForDialog("AdventureDialog");
-    }
+    void ExpectMessage(int textId) { ExpectNote(textId, "AdventureDialog"); }
 
     void ExpectEndedUntilAnHourLater() {
         WaitForNoDialog();
@@ -192,7 +184,7 @@ TEST_F(AdventureTest, ALevelTakesOneHeartAndClosingCannotEndTheAdventureUnderIt)
     WaitForDialog("AdventureDialog");
 
     Profile().IncHeartsCount(2, true);
-    PutLayout(Apart({"2_clubs", "9_hearts"}), 7, 1);
+    PutSmallLayout(7, 1);
     game().Tap("level_1");
     game().Tap("level_1");
     EXPECT_EQ(Profile().m_hearts, 1);

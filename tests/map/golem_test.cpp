@@ -2,7 +2,6 @@
 
 #include "map/golem/boss_kinds.h"
 #include "support/map_test.h"
-#include "table/scoring/level_end.h"
 
 #include <algorithm>
 #include <map>
@@ -12,8 +11,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 namespace {
-
-constexpr double kHour = 3600;
 
 class GolemTest : public MapTest {
 protected:
@@ -29,12 +26,7 @@ protected:
 
     static Golem& golem() { return *App().m_golem; }
 
-    void OpenCompetition() {
-        player().CloseDialogs();
-        game().Wait(0.7f);
-        game().Tap("golem_icon");
-        WaitForDialog("SelectGolemLevelDialog");
-    }
+    void OpenCompetition() { OpenFeature(golem(), "SelectGolemLevelDialog"); }
 
     void CloseCompetition() {
         player().Settle();
@@ -45,21 +37,15 @@ protected:
     /// From the open dialog, with three stars, and back to it.
     void WinGolemLevel(int number) {
         const GolemLevelInfo level = golem().Info()->m_randomTurnAndHand.at(number - 1);
-        PutLayout(Apart({"2_clubs", "9_hearts"}), level.m_turn, level.m_hand);
+        PutSmallLayout(level.m_turn, level.m_hand);
         game().Tap(Format("hand_{0}", number));
         WaitForPlay();
-        board().levelEnd().PassCurentHand();
-        ASSERT_EQ(AutoPlayer(game()).PlayLevel().stars, 3);
+        ASSERT_NO_FATAL_FAILURE(WinRunningLevel());
         game().Tap("to_map_button");
         WaitForDialog("SelectGolemLevelDialog");
     }
 
-    void ExpectMessage(int textId) {
-        WaitForDialog("TutorialDialog");
-        EXPECT_EQ(Label("TutorialDialog/label_info"), GameText(textId));
-        game().Tap("button_ok");
-        WaitForDialog("SelectGolemLevelDialog");
-    }
+    void ExpectMessage(int textId) { ExpectNote(textId, "SelectGolemLevelDialog"); }
 };
 
 TEST_F(GolemTest, ACompetitionIsPlayedToItsAwardAndTheNextComesAnHourLater) {

@@ -40,7 +40,6 @@ protected:
         EXPECT_TRUE(game().WaitUntil(condition));
         return Time::Now() - start;
     }
-    void TapCard(std::string_view name) { game().Tap(CardNamed(name)->node()->Position()); }
 
     Ref<CharactersDialog> m_story;
 };

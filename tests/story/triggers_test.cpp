@@ -106,7 +106,7 @@ public:
     }
     void ShootACard() {
         WaitForNoDialog();
-        game().Tap(CardNamed("queen_clubs")->node()->Position());
+        TapCard("queen_clubs");
         WaitForRest();
         EXPECT_FALSE(CardNamed("queen_clubs"));
     }

@@ -28,7 +28,6 @@ protected:
     void WaitForStep() {
         ASSERT_TRUE(game().WaitUntil([] { return OpenScript() && tutorial().IsReadable(); }, 5));
     }
-    void TapCard(std::string_view name) { game().Tap(CardNamed(name)->node()->Position()); }
 
     void DealFirstLevel(const std::vector<std::string>& names) {
         Deal(Apart(names), ProfileBuilder().SeenEverything().WithoutFlag("last_tutor_turn"), 1, 1);

@@ -19,16 +19,24 @@ std::function<void(platform::HeadlessDevice&)> MapTest::WithStarLocks(const std:
     };
 }
 
-void MapTest::StartLevel(int turnId, int handId) {
+void MapTest::PutSmallLayout(int turnId, int handId) {
     PutLayout(Apart({"2_clubs", "9_hearts"}), turnId, handId);
+}
+
+void MapTest::WinRunningLevel() {
+    board().levelEnd().PassCurentHand();
+    ASSERT_EQ(AutoPlayer(game()).PlayLevel().stars, 3);
+}
+
+void MapTest::StartLevel(int turnId, int handId) {
+    PutSmallLayout(turnId, handId);
     player().StartLevel(turnId, handId);
     WaitForPlay();
 }
 
 void MapTest::WinLevel(int turnId, int handId) {
     StartLevel(turnId, handId);
-    board().levelEnd().PassCurentHand();
-    ASSERT_EQ(AutoPlayer(game()).PlayLevel().stars, 3);
+    ASSERT_NO_FATAL_FAILURE(WinRunningLevel());
     game().Tap("to_map_button");
     ASSERT_TRUE(game().WaitUntil([] { return bool(MapBoard::Current()); }));
 }
@@ -37,6 +45,13 @@ void MapTest::OpenFeature(const TimedFeature& feature, std::string_view dialogNa
     player().CloseDialogs();
     game().Wait(0.7f);  // the icon fades in
     game().Tap(feature.m_icon);
+    WaitForDialog(dialogName);
+}
+
+void MapTest::ExpectNote(int textId, std::string_view dialogName) {
+    WaitForDialog("TutorialDialog");
+    EXPECT_EQ(Label("TutorialDialog/label_info"), GameText(textId));
+    game().Tap("button_ok");
     WaitForDialog(dialogName);
 }
 

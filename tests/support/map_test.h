@@ -7,6 +7,10 @@
 
 #include <string>
 
+/// In seconds, for the timed features.
+inline constexpr double kHour = 3600;
+inline constexpr double kDay = 24 * kHour;
+
 /// The base of tests that play on the world map.
 class MapTest : public TableTest {
 protected:
@@ -18,6 +22,10 @@ protected:
     MapBoard& map() { return *MapBoard::Current(); }
     MapPlayer player() { return MapPlayer(game()); }
 
+    /// Puts a table of two cards in the place of that level.
+    void PutSmallLayout(int turnId, int handId);
+    /// Wins the running level with three stars, up to the win dialog.
+    void WinRunningLevel();
     /// Starts the level by taps, on a table of two cards, and waits until they can be played.
     void StartLevel(int turnId, int handId);
     /// Also wins it with three stars, and returns as the map opens, before it has told any news.
@@ -25,6 +33,8 @@ protected:
 
     /// Closes what is open, taps a timed feature's icon, and waits until its dialog has come to rest.
     void OpenFeature(const TimedFeature& feature, std::string_view dialogName);
+    /// A note with that text comes up, and its OK leads back to that dialog.
+    void ExpectNote(int textId, std::string_view dialogName);
     /// Waits for the advert panel, and taps it.
     void StartAdvert();
     /// Watches it to its end, and closes it.

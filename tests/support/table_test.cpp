@@ -70,6 +70,10 @@ void TableTest::SetNextCard(const std::string& name) {
     board().deck().AddName(name);
 }
 
+void TableTest::TapCard(std::string_view name) {
+    game().Tap(CardNamed(name)->node()->Position());
+}
+
 void TableTest::PlayCards(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         ASSERT_TRUE(CardNamed(name)) << name << " is not on the table";

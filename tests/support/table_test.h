@@ -36,6 +36,8 @@ protected:
     void SetOpenCard(const std::string& name);
     void SetNextCard(const std::string& name);
 
+    /// Taps the middle of that table card, whether it fits or not.
+    void TapCard(std::string_view name);
     /// Taps these table cards in turn, each once the one before has landed.
     void PlayCards(const std::vector<std::string>& names);
     void TapDeck();

@@ -95,7 +95,7 @@ TEST_F(BossTest, WhileTheFireBallFliesButtonsAreRefusedAndPlaysStayPending) {
     TapDeck();
     TapCompanion(NameAb::VIZARD);
     game().Tap("options_button");
-    game().Tap(CardNamed("9_hearts")->node()->Position());
+    TapCard("9_hearts");
     ASSERT_TRUE(board().locks().m_flyingFireBall);
     EXPECT_FALSE(board().locks().m_actionAb);
     EXPECT_THAT(OpenDialogNames(), IsEmpty());

@@ -168,7 +168,7 @@ TEST_F(Companionship, ACancelledAimIsRefundedOnceAndShootsNothing) {
 
     TapCompanion(ELVE);
     TapCompanion(ELVE);
-    game().Tap(CardNamed("king_clubs")->node()->Position());
+    TapCard("king_clubs");
     WaitForRest();
     EXPECT_EQ(Profile().m_stamina, 50);
     EXPECT_TRUE(CardNamed("king_clubs"));
@@ -206,7 +206,7 @@ TEST_F(Companionship, TheWizardIsPaidOnlyForAnUndoThatHappens) {
     EXPECT_FALSE(board().locks().m_onUndoAction);
 
     SetOpenCard("8_clubs");
-    game().Tap(CardNamed("9_clubs")->node()->Position());
+    TapCard("9_clubs");
     Globals.gTimeToLockUndo = 0;
     TapCompanion(VIZARD);
     EXPECT_FALSE(board().locks().m_actionAb) << "the level has ended";
@@ -336,7 +336,7 @@ TEST_F(Companionship, AnAimAtAnObstacleIsExplainedAndGoesOn) {
     game().Tap(Vec2{0, 0});
     EXPECT_EQ(TakeTutorial(), "shot_arrow_to_locker");
 
-    game().Tap(CardNamed("2_clubs")->node()->Position());
+    TapCard("2_clubs");
     WaitForRest();
     EXPECT_THAT(TableNames(), ElementsAre("8_clubs"));
     EXPECT_EQ(board().obstacles().All().size(), 1u);
