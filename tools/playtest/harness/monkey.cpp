@@ -1,5 +1,6 @@
 #include "harness/monkey.h"
 
+#include "core/common/lots.h"
 #include "core/core.h"
 #include "harness/auto_player.h"
 #include "harness/dialogs.h"
@@ -9,7 +10,6 @@
 #include "harness/reader.h"
 #include "harness/targets.h"
 #include "map/map_board.h"
-#include "table/any_of.h"
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
 #include "table/play/deck.h"

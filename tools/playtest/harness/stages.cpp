@@ -7,7 +7,6 @@
 #include "map/adventure/adventure.h"
 #include "map/golem/golem.h"
 #include "map/map_board.h"
-#include "table/any_of.h"
 
 #include <array>
 
