@@ -45,9 +45,10 @@ void TableHud::InitBars() {
 void TableHud::InitBackgroud() {
     const Ref<Node> backdrop = m_board.m_backgrounLayer;
     backdrop->Get<Image>()->SetSprite(Sprite::Load("game/back/" + BackgroundName()));
-    const Vec2 size{static_cast<float>(std::max(Globals.gDefaultGameWidth, Globals.gGameWidth)),
-                    static_cast<float>(Globals.gDefaultGameHeight)};
-    backdrop->SetSize(size * (1 + kTiltMargin));
+    // On a wider screen the picture keeps its shape, and loses some sky and ground.
+    const Vec2 size{static_cast<float>(Globals.gDefaultGameWidth), static_cast<float>(Globals.gDefaultGameHeight)};
+    const float widening = std::max(1.0f, static_cast<float>(Globals.gGameWidth) / size.x);
+    backdrop->SetSize(size * widening * (1 + kTiltMargin));
     Tween::Tint(backdrop, kDimmedBackdrop, 0.5f).Delay(1.5f);
 }
 

@@ -139,6 +139,8 @@ void WildCards::FlyToPile(Ref<Card> card) {
     pile.AddFlyingCard(card);
 
     const float seconds = kFlightTime * static_cast<float>(pile.FlyingCards().size());
+    // It grows back from the row's smaller size.
+    Tween::Scale(card->node(), card->node()->Scale().x / m_board.wildRow().DeckFromWildObj()->Scale().x, seconds);
     Tween::Move(card->node(), pile.OnDeckCardPos(), seconds).OnComplete([this, card] {
         m_board.locks().m_wildCardFly = false;
         m_board.pile().SetOpenedDeckCardImage(card);

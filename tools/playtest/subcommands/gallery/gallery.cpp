@@ -76,9 +76,8 @@ int MakeGallery(const GalleryOptions& options) {
 std::function<int()> Declare(CLI::App& command) {
     const auto options = std::make_shared<GalleryOptions>();
     command.add_option("DIR", options->folder, "Where the pictures go")->required();
-    command.add_option(
-        "--only", options->only,
-        "Subjects whose names start so: dialogs, table, mechanics, companions, golems, map, dialogs/win");
+    command.add_option("--only", options->only,
+                       "Subjects whose names start so: dialogs, table, hints, mechanics, companions, golems, map");
     AddLaunchOptions(command, options->launch);
     // Each subject brings its own player.
     command.remove_option(command.get_option("--player"));

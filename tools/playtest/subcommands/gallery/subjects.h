@@ -16,7 +16,7 @@ using Subjects = std::vector<Subject>;
 
 /// Every dialog, opened as the game opens it.
 Subjects DialogSubjects();
-/// The table, its mechanics with their lessons, the companions and the golems.
+/// The table and its hints, the mechanics with their lessons, the companions and the golems.
 Subjects TableSubjects();
 /// The map from end to end.
 Subjects MapSubjects();

@@ -3,6 +3,7 @@
 #include "harness/levels.h"
 #include "map/golem/boss_kinds.h"
 #include "map/golem/golem_info.h"
+#include "story/tutorial_dialog.h"
 #include "studio.h"
 #include "subjects.h"
 #include "table/cards/card.h"
@@ -10,6 +11,8 @@
 #include "table/companions/companion_button.h"
 #include "table/companions/companions.h"
 #include "table/game_board.h"
+#include "table/play/deck.h"
+#include "table/play/deck_row.h"
 #include "table/play/undo.h"
 #include "table/tutorials/obstacle_lessons.h"
 
@@ -20,6 +23,22 @@
 namespace {
 
 constexpr Level kPlainLevel = {6, 2};
+/// The tutorials that belong to no level and no companion.
+constexpr std::string_view kHints[] = {
+    "buy_cards_tutor",
+    "combination",
+    "combo",
+    "cool_down",
+    "defeat_golem",
+    "golem_tutor",
+    "golem_unlimited_cards",
+    "no_moves",
+    "undo",
+    "was_tutor_starter_kit",
+    "wild_action_wild_tutor",
+    "wild_add_tutor",
+    "wild_tutor",
+};
 
 GameBoard& Board() {
     return *GameBoard::Current();
@@ -52,6 +71,31 @@ void FirstLesson(Studio& studio) {
 void FullWildRow(Studio& studio) {
     const std::string row = "2_wild.4_wild.6_wild.8_wild.10_wild.10_wild.jack_wild.queen_wild.ace_wild";
     DealPlainLevel(studio, Studio::Veteran().Flag(Flag::kWildCards, row));
+    studio.Shoot();
+}
+
+void EmptyDeck(Studio& studio) {
+    DealPlainLevel(studio, Studio::Veteran());
+    while (!Board().deck().IsEmpty()) {
+        const int cards = Board().deck().Count();
+        studio.game().Tap(Board().deckRow().TopCard()->node()->Position());
+        studio.WaitUntil("a draw", [cards] { return Board().deck().Count() < cards; });
+        studio.game().Wait(1);
+    }
+    studio.game().Wait(1);
+    studio.Shoot();
+}
+
+void SecondStory(Studio& studio) {
+    studio.Deal(ProfileBuilder().Result(1, 1, 3), 1, 1);
+    studio.ShootScript();
+}
+
+/// Its first page, without the moment that brings it up.
+void Hint(Studio& studio, std::string_view script) {
+    DealPlainLevel(studio, Studio::Veteran().Flag(Flag::kWildCards, "5_wild"));
+    StartTutorial(script);
+    studio.WaitForDialog("TutorialDialog");
     studio.Shoot();
 }
 
@@ -121,7 +165,15 @@ void BossFight(Studio& studio, const BossKind& kind) {
 }  // namespace
 
 Subjects TableSubjects() {
-    Subjects subjects = {{"table/first_level", &FirstLesson}, {"table/wild_cards", &FullWildRow}};
+    Subjects subjects = {
+        {"table/first_level", &FirstLesson},
+        {"table/second_story", &SecondStory},
+        {"table/wild_cards", &FullWildRow},
+        {"table/empty_deck", &EmptyDeck},
+    };
+    for (const std::string_view script : kHints) {
+        subjects.push_back({Format("hints/{0}", script), [script](Studio& s) { Hint(s, script); }});
+    }
     for (int turnId = 1; turnId <= GlobalState().gLastTurnOnUpdate; ++turnId) {
         if (!ObstacleLessonOf(turnId).empty()) {
             subjects.push_back({fmt::format("mechanics/{:03}", turnId), [=](Studio& s) { Mechanic(s, turnId); }});
