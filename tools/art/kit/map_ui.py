@@ -33,7 +33,7 @@ def chapter_icons():
     with sprite("map_ui/chapter_current", 160, 160, centred=True) as p:
         for _ in both_sides(p):
             spray(p, 36, 30, 40, -12)
-        chapter_seal(p, "#30B858")
+        chapter_seal(p, "#FFE9A0")
         place(p, deck_cards, 0, -6, 0.72)
         twinkle(p, -38, -46, 14)
     with sprite("map_ui/chapter_locked", 160, 160, centred=True) as p:

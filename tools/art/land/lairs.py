@@ -58,29 +58,30 @@ def stone(v):
 
 
 def sand(v):
-    v.sky(["#A4502C", "#E89440", "#FFE09C"], 660, "#F4BC70", "#FFECD4")
-    v.sun(960, 280, 84, "#FFF4C4")
-    v.wisps(18, (80, 600), "#FFDC9C", 0.5)
+    v.sky(["#142460", "#2C58A0", "#58B4C8"], 660, "#5C90B8", "#E0DCF0")
+    v.stars(130, 480)
+    v.moon(960, 280, 84, "#FFF4C4")
+    v.wisps(10, (240, 600), "#A8D4E8", 0.4)
     for x, scale, far in ((960, 0.8, 0.72), (480, 1.35, 0.5), (1450, 1.35, 0.5)):
         v.put(pyramid(), x, 690, scale, far)
     v.mist(690, 90)
     v.scatter(kinds(dune), 8, ACROSS, (725, 745), (0.9, 1.3), 0.25)
-    v.hill((720, 745, 755, 745, 720), "#F4C474", "#B8703C", 340, 46)
-    v.cracks(770, "#9C5C30", 2.5, 0.3)
+    v.hill((720, 745, 755, 745, 720), "#C8A48C", "#785C7C", 340, 46)
+    v.cracks(770, "#584468", 2.5, 0.3)
     rune_ring(v, "#FFF4B4")
     for seed, x, y, scale in ((0, 470, 800, 1.15), (1, 1460, 800, 1.15), (2, 200, 970, 3), (3, 1730, 970, 3)):
         v.put(columns("#DCA468", seed=seed), x, y, scale, 0.2 if scale < 2 else 0, x > 960)
     v.flank(kinds(boulder, "#B87848") + kinds(thorns), 2, (1080, 1110), (1.3, 1.8), -0.12)
-    v.wisps(12, (640, 1020), "#FFE8B4", 0.35)
+    v.wisps(12, (640, 1020), "#FFE8B4", 0.2)
     v.motes(70, "#FFE09C", 2.6, glow=False)
-    v.vignette("#54200C", 0.45)
+    v.vignette("#141848", 0.45)
 
 
 def ice(v):
-    v.sky(["#1C3878", "#3C80C0", "#B4ECF8"], 680, "#94D0F0", "#DCECFF")
+    v.sky(["#201C60", "#4C3C9C", "#A888DC"], 680, "#8C88DC", "#DCECFF")
     v.stars(110, 420)
     v.moon(960, 270, 88)
-    v.ridge(700, 300, "#548CCC", 150, "#E4F8FF")
+    v.ridge(700, 300, "#5458B4", 150, "#E4F8FF")
     v.mist(700, 90)
     v.water(705, ["#D4F4FC", "#7CBCE8", "#3C6CBC"], 960)
     v.cracks(720, WHITE, 2.5, 0.5)
@@ -97,21 +98,21 @@ def ice(v):
 
 
 def volcano_heart(v):
-    v.sky(["#4A1C2C", "#B43C2C", "#FFA43C"], 700, "#E4642C", "#FFD0B8")
-    v.glow(960, 560, 700, "#FFD46A", 0.7, 420)
-    v.cave_mouth(200, "#A43C30", 36)
-    v.ridge(710, 220, "#84302C", 120)
+    v.sky(["#241C44", "#48386C", "#A8587C"], 700, "#745080", "#F0DCE0")
+    v.glow(960, 540, 560, "#FF9C3C", 0.95, 460)
+    v.cave_mouth(200, "#443864", 36)
+    v.ridge(710, 220, "#40345C", 120)
     v.water(700, ["#FFE47C", "#FF8C28", "#D8401C"], 960, "#FFF4B0")
     v.mist(700, 80, 0.8, "#FFC45C")
     for seed, x, y, scale, far in ((0, 520, 730, 0.8, 0.45), (1, 1420, 730, 0.9, 0.45), (2, 110, 850, 2.2, 0),
                                    (3, 1820, 850, 2.2, 0)):
-        v.put(crag("#583840", seed=seed), x, y, scale, far, mirrored=True)
-    v.cave_mouth(30, "#482434", 28, 200)
-    v.islet(960, 900, 760, 155, "#5C3C44", "#301C28", "#FFE47C")
+        v.put(crag("#484058", seed=seed), x, y, scale, far, mirrored=True)
+    v.cave_mouth(30, "#2C2644", 28, 200)
+    v.islet(960, 900, 760, 155, "#484058", "#241C30", "#FFE47C")
     rune_ring(v, "#FFA43C")
     for seed, x in ((0, 330), (1, 1590)):
         v.put(crystal("#FF7C34", seed=seed), x, 930, 1.25)
-    v.flank(kinds(boulder, "#48303C"), 2, (1080, 1120), (1.6, 2.1), -0.1)
+    v.flank(kinds(boulder, "#383048"), 2, (1080, 1120), (1.6, 2.1), -0.1)
     v.motes(90, "#FFB44A", 3.8)
     v.vignette("#200818", 0.5)
 

@@ -50,7 +50,7 @@ def fireflies(v, left):
 
 def village(v):
     shore(v, 0, 1)
-    v.moon(440, 330, 44)
+    v.moon(384, 330, 42)
     v.scatter(kinds(oak) + kinds(fir), 9, (60, 470), (636, 646), (0.25, 0.4), 0.6)
     v.islet(300, 716, 230, 24, "#3C7C70", "#284858", "#78C4BC")
     v.put(willow("#5C9C70"), 250, 706, 0.95, 0.25, mirrored=True)
@@ -59,11 +59,11 @@ def village(v):
     v.scatter(kinds(lily), 5, (380, 540), (790, 890), (0.5, 1))
     v.islet(90, 1010, 340, 110, "#2C6C5C", "#1C3844", "#58A8A8")
     v.put(great_tree("#2C7C68", "#7A5A50", seed=1), -10, 1030, 0.92, -0.2)
-    v.put(lantern(), 330, 960, 1.5)
-    v.put(log(), 250, 1020, 1.1)
-    v.put(frog(), 262, 956, 1.05)
-    v.put(reeds(), 420, 1060, 1.1, -0.2)
-    v.put(fern("#2C8490"), 110, 1075, 1.4, -0.25)
+    v.put(lantern(), 270, 930, 1.5)
+    v.put(log(), 170, 1020, 1.1, -0.2)
+    v.put(frog(), 182, 956, 1.05)
+    v.put(reeds(), 400, 1070, 1, -0.5)
+    v.put(fern("#2C8490"), 60, 1085, 1.4, -0.25)
     fireflies(v, 0)
 
 
@@ -77,10 +77,10 @@ def far_citadel(v):
     v.scatter(kinds(lily), 4, (1420, 1560), (860, 900), (0.6, 1))
     v.islet(1840, 1000, 340, 110, "#2C6C5C", "#1C3844", "#58A8A8")
     v.put(great_tree("#2C7C68", "#7A5A50", seed=2), 1930, 1030, 0.9, -0.2, flip=True)
-    v.put(menhir(), 1690, 960, 1.1)
-    v.put(mushroom("#30A8C8", "#8CFFEC"), 1790, 1030, 0.95)
-    v.put(mushroom("#D850A4", "#FFB4EC", seed=1), 1610, 1010, 0.5)
-    v.put(boulder("#64709A", "#4C9C78"), 1540, 1060, 0.9, -0.2)
+    v.put(menhir(), 1730, 940, 1.1)
+    v.put(mushroom("#30A8C8", "#8CFFEC"), 1820, 1030, 0.95)
+    v.put(mushroom("#D850A4", "#FFB4EC", seed=1), 1640, 935, 0.4)
+    v.put(boulder("#64709A", "#4C9C78"), 1540, 1070, 0.9, -0.5)
     fireflies(v, WIDTH - SIDE)
 
 

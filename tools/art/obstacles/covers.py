@@ -1,19 +1,24 @@
 """Obstacles that bury a closed card until a tool, or another card, clears them away."""
-from ink import GOLD, HEART, INK, MOSS, WHITE, blob, box, darker, ellipse, lighter, polygon, star, taper
+from ink import GOLD, HEART, INK, WHITE, blob, box, darker, ellipse, lighter, polygon, star, taper
 
 from .brushes import (BOLT, ICE, OVER_CARD, blossom, boulder, breakable, bubble, cloud, cord, eye, glint, gloss, leaf,
                       neon, pairs, part, puff, speckle, stroke, zigzag)
 
 
 def paint_rocks(p):
-    p.solid(box(-70, -100, 140, 200, 16), "#55545F", 2.8, 0)
-    stones = ((-34, -72, 44, 36, "#9AA0A8"), (38, -68, 40, 40, "#A9A39A"), (-48, -12, 32, 36, "#8B919C"),
-              (52, 0, 28, 38, "#8F959E"), (4, -14, 42, 40, "#B3B4B2"), (40, 64, 41, 44, "#9AA0A8"),
-              (-32, 58, 48, 48, "#A7A49F"), (8, 96, 20, 14, "#858B96"))
+    """A walled-up card: one dark-edged slab, so that each card of a heap can be counted."""
+    slab = polygon(pairs(-62, -106, 10, -108, 66, -104, 77, -86, 75, 10, 78, 90, 60, 107, -58, 106, -77, 92, -75, -4,
+                         -78, -88), 9)
+    p.line(slab, "#24222E", 8)
+    p.solid(slab, "#62626E", 0, 7, 0.5)
+    stones = ((-32, -70, 36, 29, "#B4B8BE"), (36, -68, 32, 31, "#C8BCA8"), (-46, -12, 23, 31, "#9CA2AE"),
+              (48, -4, 21, 33, "#A4AAB4"), (1, -12, 30, 34, "#D4D2CA"), (36, 62, 32, 35, "#B0B4BC"),
+              (-31, 58, 38, 40, "#C0B8AC"))
     for seed, stone in enumerate(stones):
         boulder(p, *stone, seed)
-    p.solid(puff(-52, -92, 10, -38, -98, 11, -24, -96, 9, -44, -86, 8), MOSS, 2, 3)
-    p.solid(puff(56, 96, 8, 66, 88, 8, 46, 101, 6), MOSS, 2, 3)
+    p.solid(puff(-62, -92, 12, -46, -100, 12, -28, -101, 9, -70, -74, 9, -50, -84, 8), "#74B844", 2, 3)
+    p.solid(puff(54, 98, 10, 68, 88, 9, 40, 102, 7), "#74B844", 2, 3)
+    blossom(p, -54, -94, 9, "#FFF4F4")
 
 
 def rocks():
@@ -118,20 +123,31 @@ def paint_lava(p):
         speckle(p, (x - 13, y - 9, x + 13, y + 9), 4, "#261A22", seed, 2.4)
 
 
+def salt_cube(p, x, y, size, lean, colour):
+    half, side = size / 2, size * 0.87
+    with p.group(at=(x, y), turn=lean):
+        p.solid(polygon(pairs(0, -size, side, -half, side, half, 0, size, -side, half, -side, -half), 3), colour,
+                2.2, 0, edge="#8A3F5E")
+        p.flat(polygon(pairs(0, -size, side, -half, 0, 0, -side, -half), 3), WHITE, 0.8)
+        p.flat(polygon(pairs(0, 0, side, -half, side, half, 0, size), 3), "#C9688F", 0.5)
+        p.line(zigzag(-side * 0.7, -half * 0.2, -side * 0.7, half * 0.7), WHITE, 2.2, 0.9)
+
+
 def paint_salt(p):
-    p.solid(box(-73, -103, 146, 206, 22), "#F0C4CE", 3, 8, edge="#8A3F5E")
-    speckle(p, (-64, -94, 64, 94), 70, WHITE, 5, 2.2, 0.9)
-    cubes = ((-44, -76, 32, 12), (42, -80, 28, -14), (2, -52, 28, 4), (54, -24, 28, 18), (-50, -12, 30, -12),
-             (2, 12, 42, -5), (-44, 60, 36, 10), (48, 52, 33, -16), (4, 84, 27, 6), (60, 94, 15, 20), (-66, 98, 13, -8))
-    for i, (x, y, size, lean) in enumerate(cubes):
-        colour = ("#FBD9E2", "#F7A9C0", "#FFF0F3")[i % 3]
-        half, side = size / 2, size * 0.87
-        with p.group(at=(x, y), turn=lean):
-            p.solid(polygon(pairs(0, -size, side, -half, side, half, 0, size, -side, half, -side, -half), 3), colour,
-                    2.4, 0, edge="#8A3F5E")
-            p.flat(polygon(pairs(0, -size, side, -half, 0, 0, -side, -half), 3), WHITE, 0.75)
-            p.flat(polygon(pairs(0, 0, side, -half, side, half, 0, size), 3), "#C9688F", 0.5)
-            p.line(zigzag(-side * 0.7, -half * 0.2, -side * 0.7, half * 0.7), WHITE, 2.2, 0.9)
+    """A slab of rock salt with a white crust round its edge, so that each card of a heap can be counted."""
+    p.line(box(-74, -104, 148, 208, 22), "#5C2444", 8)
+    p.solid(box(-74, -104, 148, 208, 22), "#FFF4F6", 0, 6)
+    face = box(-60, -90, 120, 180, 14)
+    p.solid(face, "#F488AC", 1.6, 0, edge="#C05C84")
+    with p.group(clip=face):
+        for y in (-62, -24, 20, 60):
+            p.line(stroke(-64, y + 10, -24, y - 6, 20, y + 4, 64, y - 14), "#FFD0E0", 9 + y % 5, 0.55)
+        speckle(p, (-58, -88, 58, 88), 46, WHITE, 5, 2, 0.9)
+        p.glow(0, 4, 62, WHITE, 0.6)
+    cubes = ((2, -18, 34, 4), (-26, 20, 25, -14), (26, 24, 27, 14), (-2, 42, 16, 0), (-58, -86, 17, 12),
+             (-36, -95, 11, -10), (59, 86, 18, -14), (36, 96, 11, 10), (64, -62, 10, 20), (-65, 70, 11, -8))
+    for i, cube in enumerate(cubes):
+        salt_cube(p, *cube, ("#FFE4EC", "#FBC0D4", "#FFF4F6")[i % 3])
 
 
 def paint_frozen(p):

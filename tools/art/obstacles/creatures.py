@@ -135,18 +135,18 @@ def appetite():
 
 
 def flamingo():
-    pink = "#FF8FB0"
+    pink = "#FFB4CC"
     with part("flamingo/legs", (90, 110), (6, 72)) as p:
-        cord(p, zigzag(20, 40, 36, 68, 6, 76, 0, 88), "#E0608A", 4)
-        cord(p, zigzag(6, 40, 9, 78, 6, 110), "#F5789C", 4.5)
-        p.solid(polygon(pairs(8, 106, 13, 115, -14, 115), 2) + ellipse(9, 78, 4.5), "#F5789C", 2, 0)
+        cord(p, zigzag(20, 40, 36, 68, 6, 76, 0, 88), "#FFA870", 4)
+        cord(p, zigzag(6, 40, 9, 78, 6, 110), "#FFC080", 4.5)
+        p.solid(polygon(pairs(8, 106, 13, 115, -14, 115), 2) + ellipse(9, 78, 4.5), "#FFC080", 2, 0)
     with part("flamingo/body", (140, 90), (14, 18)) as p:
         p.solid(blob([(-36, 16), (-16, -10), (26, -12), (56, 0), (78, -6, 0), (68, 10, 0), (76, 14, 0), (52, 34),
                       (14, 48), (-22, 40)]), pink, 2.8, 8)
     with part("flamingo/wing", (150, 70), (-4, 10)) as p:
         p.solid(blob([(-10, 10), (10, -4), (40, 0), (66, 8, 0), (52, 15, 0), (60, 23, 0), (43, 25, 0), (46, 34, 0),
                       (12, 31)]),
-                "#F5608F", 2.4, 5)
+                "#FF84AC", 2.4, 5)
         p.line(stroke(18, 10, 34, 12, 50, 15) + stroke(14, 20, 28, 23, 41, 25), "#B8346A", 2)
     with part("flamingo/neck", (90, 200), (-22, 12)) as p:
         p.solid(taper(pairs(-20, 16, -36, -8, -24, -36, -10, -58, -16, -76), (28, 20, 17, 16, 17)), pink, 2.6, 4)

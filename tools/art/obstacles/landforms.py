@@ -1,5 +1,5 @@
 """Obstacles of rock, water and weather that stand on the table by themselves."""
-from ink import MOSS, WHITE, blob, box, ellipse, lighter, polygon
+from ink import MOSS, WHITE, blob, box, ellipse, lighter, polygon, taper
 
 from .brushes import (BOLT, boulder, cheeks, cloud, eye, gloss, leaf, neon, pairs, part, prism, puff, shut_eye, spiral,
                       stroke, zigzag)
@@ -134,11 +134,21 @@ def wind():
     """A whirlwind in four coils that sway apart."""
     for i, (half, height) in enumerate(((62, 27), (50, 23), (35, 19), (20, 15))):
         with part(f"wind/coil_{i + 1}", (half * 2 + 20, height * 2 + 20)) as p:
-            p.solid(ellipse(0, 0, half, height), "#BFEFF0", 2.6, 7, edge="#2A7590")
-            p.line(stroke(-half * 0.75, height * 0.2, -half * 0.1, height * 0.6, half * 0.6, height * 0.4), WHITE, 3.5)
+            top, foot = -height * 0.6, (half * 0.74 if i < 3 else 3)
+            funnel = blob([(-half, top, 0.5), (0, -height - 4), (half, top, 0.5), (foot, height * 0.75, 0.5),
+                           (0, height + 5), (-foot, height * 0.75, 0.5)])
+            p.solid(funnel, "#A8E8F4", 2.6, 8, edge="#1F6088")
+            with p.group(clip=funnel):
+                for row, (colour, width) in enumerate(((WHITE, 6), ("#58B4DC", 4), (WHITE, 4))):
+                    y = top + 6 + row * height * 0.45
+                    p.flat(taper(pairs(-half, y, -half * 0.2, y + 12, half * 0.5, y + 8, half, y - 4),
+                                 (1, width, width, 1)), colour, 0.9)
+            for side, y in ((-1, 2), (1, -8)):
+                flick = pairs(side * half * 0.5, y + 12, side * (half + 1), y + 4, side * (half + 5), y - 7)
+                p.solid(taper(flick, (1, 6, 1)), WHITE, 1.2, 0, edge="#3C8CB4")
             if i == 0:
-                p.solid(ellipse(0, -8, 46, 12), "#6FC4D8", 0, 0)
-                p.line(spiral(0, -8, 40, 1.8, squash=0.24), WHITE, 2.6)
+                p.solid(ellipse(0, -17, 52, 11), "#3C94C4", 1.4, 0, edge=WHITE)
+                p.line(spiral(0, -17, 44, 1.8, squash=0.2), WHITE, 2.6)
     with part("wind/face", (80, 60)) as p:
         for x in (-15, 15):
             eye(p, x, -8, 9.5, (0.2, 0), "#2A7590")
