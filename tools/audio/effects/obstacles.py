@@ -6,7 +6,7 @@ from foley import (air, bubbles, chimes, crackle, drop, glass, knock, metal, mud
                    shards, splash, tap, thump, twinkle, voice, zap)
 from synth import layers, noise, play, scatter, tone
 
-from .recipe import loop, normal, quiet
+from .recipe import idle, loop, modest, normal, quiet
 
 
 def buzz(pitch, seconds):
@@ -57,17 +57,17 @@ ACTIONS = {
     "flamingo_fly": normal(lambda: (wings(9) + wings(7).at(0.19) * 0.6 + honk().at(0.1) * 0.4).room()),
     "flamingo_call": quiet(lambda: honk().room()),
     "fishes": normal(lambda: bubbles(0.9, 16, 560) + air((400, 900, 500), 0.9).flutter(7) * 0.5),
-    "part_fly": normal(lambda: air((1400, 250), 1, 0.6, 3) + rubble(0.5) * 0.6 + rumble(1.1, 0.6) * 0.5),
-    "spore_bag": normal(lambda: drop(210, 0.15) + puff(1900, 0.55).at(0.03) * 0.8 + rustle(0.4, 4200).at(0.1) * 0.2),
+    "part_fly": modest(lambda: air((1400, 250), 1, 0.6, 3) + rubble(0.5) * 0.6 + rumble(1.1, 0.6) * 0.5),
+    "spore_bag": modest(lambda: drop(210, 0.15) + puff(1900, 0.55).at(0.03) * 0.8 + rustle(0.4, 4200).at(0.1) * 0.2),
     "medusa_start_fly": quiet(lambda: scurry(0.7)),
     "card_portal": normal(lambda: (air((300, 2200, 400), 1.3, 0.55, 7).flutter(8, 0.5)
                                    + play("vibraphone", "C5 D5 E5 F#5 G#5 C6", 0.12) * 0.6).room(0.35)),
     "crystall_drop_down": normal(lambda: (chimes("E7 C7 A6 G6 E6 C6", 0.06) + shards(0.4) * 0.3).room(0.3)),
-    "bee_idle_0": quiet(lambda: buzz((195, 235, 205), 0.7) + air(1800, 0.7) * 0.05),
-    "bee_idle_1": quiet(lambda: buzz((240, 205), 0.35) + buzz((210, 260, 220), 0.5).at(0.28)),
-    "hit_stone": normal(lambda: thump(140, 0.22) + metal(760, 0.2) * 0.5 + rubble(0.25, 1100) * 0.5),
-    "hit_crystal": normal(lambda: (glass("A6", 0.5) + crackle(0.15, 9) * 0.7 + knock(420) * 0.5).room()),
-    "hit_plant": normal(lambda: knock(480, 0.08) * 0.7 + rustle(0.3) + puff(1200, 0.2) * 0.5),
+    "bee_idle_0": idle(lambda: buzz((195, 235, 205), 0.7) + air(1800, 0.7) * 0.05),
+    "bee_idle_1": idle(lambda: buzz((240, 205), 0.35) + buzz((210, 260, 220), 0.5).at(0.28)),
+    "hit_stone": modest(lambda: thump(140, 0.22) + metal(760, 0.2) * 0.5 + rubble(0.25, 1100) * 0.5),
+    "hit_crystal": modest(lambda: (glass("A6", 0.5) + crackle(0.15, 9) * 0.7 + knock(420) * 0.5).room()),
+    "hit_plant": modest(lambda: knock(480, 0.08) * 0.7 + rustle(0.3) + puff(1200, 0.2) * 0.5),
     "lizard_eat": normal(lambda: air((900, 2800), 0.12, 0.7, 4) * 0.6 + tap(1300).at(0.11) + gulp().at(0.17)),
     "lizard_leave": normal(lambda: voice((650, 980, 800), 0.2, (1300, 2000), 45) + scurry(0.55).at(0.18) * 0.7),
     "energy_zap": normal(lambda: (zap() + glass("E6", 0.3) * 0.2).room(0.15)),

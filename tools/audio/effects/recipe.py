@@ -9,8 +9,18 @@ class Recipe(NamedTuple):
     loops: bool = False
 
 
+def idle(build):
+    """What a creature mutters by itself, again and again: it must stay under the player's own moves."""
+    return Recipe(build, -28)
+
+
 def quiet(build):
     return Recipe(build, -25)
+
+
+def modest(build):
+    """Heard many times in a level, though not with every card."""
+    return Recipe(build, -23)
 
 
 def normal(build):
