@@ -1,5 +1,5 @@
 """The cards: 52 faces, the wild faces, the joker, the back and the shadow."""
-from ink import WHITE, curve, darker, ellipse, lighter, polygon, star
+from ink import WHITE, curve, darker, ellipse, lighter, star
 
 from .courts import COURTS, HOUSES, jester
 from .icons import gold_star, place
@@ -106,8 +106,8 @@ def back(p):
     p.line(field, BACK_EDGE, 2.4)
     hollow(p, field, p.radial(["#FF5C58", "#F02C48", "#CC1844"], radius=0.72), "#7C0830", 7, 0.45)
     with p.group(clip=inset(p, 10, 6)):
-        p.flat("".join(star(x + row % 2 * 10, row * 14 + 2, 4.4, 1.7, 4) for row in range(15) for x in range(10, 140, 20)),
-               "#FFD8C0", 0.36)
+        p.flat("".join(star(x + row % 2 * 10, row * 14 + 2, 4.4, 1.7, 4)
+                       for row in range(15) for x in range(10, 140, 20)), "#FFD8C0", 0.36)
     for _ in four_corners(p):
         wire(p, curve([(70, 46), (58, 31)] + curl(37, 35, 13, -70, 1.2, -1)), 3.6, BACK_GOLD, BACK_EDGE)
         gilt(p, "M8 26V14Q8 8 14 8H26Q18 18 8 26Z", 1, 0)
@@ -124,7 +124,8 @@ def back(p):
 
 def hearth_flame(p, x, y):
     """The sign of the Hearth Deck."""
-    flame = "M1 -19C3 -10 13 -6 13 4C13 12 7 16 0 16C-7 16 -13 12 -13 4C-13 -1 -10 -5 -8 -8Q-7 -4 -4 -3C-5 -9 -3 -15 1 -19Z"
+    flame = ("M1 -19C3 -10 13 -6 13 4C13 12 7 16 0 16C-7 16 -13 12 -13 4"
+             "C-13 -1 -10 -5 -8 -8Q-7 -4 -4 -3C-5 -9 -3 -15 1 -19Z")
     with p.group(at=(x, y)):
         p.line(flame, "#9C1424", 2.4)
         p.flat(flame, p.linear(["#FFE880", "#FFB02C"]))

@@ -30,7 +30,8 @@ def velvet(p, path, x, y):
     """A quilted cushion whose middle is at (x, y)."""
     hollow(p, path, p.radial(["#7448B8", "#38206C"], radius=0.7), "#120826", 16, 0.7)
     with p.group(clip=path):
-        seams = "".join(f"M{x + dx - 120} {y + way * 120}l240 {-way * 240}" for dx in range(-280, 281, 56) for way in (1, -1))
+        seams = "".join(f"M{x + dx - 120} {y + way * 120}l240 {-way * 240}"
+                        for dx in range(-280, 281, 56) for way in (1, -1))
         p.line(seams, "#1C0C40", 7, 0.16)
         p.line(seams, "#1C0C40", 2, 0.3)
         with p.group(at=(0, 3)):

@@ -233,7 +233,8 @@ class Painter:
             sheet.flat("".join(ellipse(round(x), round(y), round(r), round(r * 0.6))
                                for x, y, r in self._cobbles[share::2]
                                if self._reaches(x)), paint, 0.42)
-        kerb = "".join(ellipse(round(x), round(y), round(r), round(r * 0.7)) for x, y, r in self._kerb if self._reaches(x))
+        kerb = "".join(ellipse(round(x), round(y), round(r), round(r * 0.7))
+                       for x, y, r in self._kerb if self._reaches(x))
         with sheet.group(at=(0.5, 1.5)):
             sheet.line(kerb, self._paint_of(lambda r: darker(r.road, 0.55)), 3.5)
         sheet.flat(kerb, self._paint_of(lambda r: mix(r.road, "#C8C4C8", 0.6)))
