@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -114,9 +115,27 @@ void TextureCache::Load(int page, bool grey) {
     Image image = prefetched ? prefetched.mapped().get() : Decode(FileOf(page));
     if (grey)
         MakeGrey(image);
-    const auto texture = image.pixels.empty() ? platform::kNoTexture : m_device.screen.CreateTexture(image);
-    EntryOf(page, grey) = {.loaded = true, .texture = texture, .bytes = image.pixels.size(), .lastDrawn = m_frame};
+    const auto texture = image.pixels.empty() ? platform::kNoTexture : Upload(page, image);
+    EntryOf(page, grey) = {.loaded = true, .texture = texture, .width = image.width, .bytes = image.pixels.size(), .lastDrawn = m_frame};
     m_bytesInUse += image.pixels.size();
+}
+
+/// Filling a texture that is there costs a fraction of making one, whose memory the system has yet to hand out.
+platform::TextureId TextureCache::Upload(int page, const Image& image) {
+    const auto isLeftBehind = [&](int other) {
+        const Entry& entry = EntryOf(other, false);
+        return entry.texture != platform::kNoTexture && entry.lastDrawn < m_frame && entry.width == image.width &&
+               entry.bytes == image.pixels.size();
+    };
+    const auto donor = std::ranges::find_if(m_passing, isLeftBehind);
+    if (!m_passing.contains(page) || donor == m_passing.end())
+        return m_device.screen.CreateTexture(image);
+
+    Entry& entry = EntryOf(*donor, false);
+    const platform::TextureId texture = std::exchange(entry.texture, platform::kNoTexture);
+    Drop(entry);
+    m_device.screen.UpdateTexture(texture, 0, 0, image);
+    return texture;
 }
 
 void TextureCache::UploadOnePrefetched() {

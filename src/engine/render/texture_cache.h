@@ -35,7 +35,8 @@ public:
 
     /// Starts decoding a page on a worker thread, so that its first drawing does not hold up a frame.
     /// Does nothing until a frame has been drawn: a run that never draws never decodes.
-    /// Such a page is only passing through: it is dropped soon after it is neither drawn nor asked for any more.
+    /// Such a page is only passing through: once it is neither drawn nor asked for any more, the next one of its size
+    /// takes over its texture, or it is soon dropped.
     void Prefetch(int page);
 
     /// A picture at its native size, for the cursor and the window's icon. Slow: keep the result.
@@ -53,6 +54,7 @@ private:
     struct Entry {
         bool loaded = false;
         platform::TextureId texture = platform::kNoTexture;
+        int width = 0;
         std::size_t bytes = 0;
         long lastDrawn = 0;
     };
@@ -61,6 +63,7 @@ private:
     const std::string& FileOf(int page) const;
     platform::Image Decode(const std::string& file) const;
     void Load(int page, bool grey);
+    platform::TextureId Upload(int page, const platform::Image& image);
     void UploadOnePrefetched();
     void FollowDensity();
     void DropDrawnBefore(long frame);

@@ -121,17 +121,18 @@ Sprite MapLand::PictureOf(int partId) {
     return entry->second;
 }
 
+/// Always the same number of parts, at the map's ends too: each that comes then takes over the texture of one that goes.
 void MapLand::PrefetchNeighbours() {
-    const Span view = PartsInView();
-    for (int number = view.first - kPartsAhead; number <= view.last + kPartsAhead; ++number) {
+    const auto partsOver = [this](float width) { return static_cast<int>(std::ceil(width / m_backPartSize.x)); };
+    const int count = partsOver(ViewWidth() + 2 * kViewMargin) + 1 + 2 * kPartsAhead;
+    const int allParts = partsOver(m_cloudsObj->LocalPosition().x + (m_backPartSize.x + ViewWidth()) / 2);
+    const int first = std::max(0, std::min(PartsInView().first - kPartsAhead, allParts - count));
+    for (int number = first; number < first + count; ++number) {
         if (const Sprite picture = PictureOf(number)) {
             picture.Prefetch();
         }
     }
-    const float reach = ViewWidth() / 2 + kPartsAhead * m_backPartSize.x;
-    if (m_cloudsObj->WorldBounds().min.x < reach) {
-        m_cloudsObj->Get<Image>()->GetSprite().Prefetch();
-    }
+    m_cloudsObj->Get<Image>()->GetSprite().Prefetch();
 }
 
 void MapLand::SaveMapParts() {

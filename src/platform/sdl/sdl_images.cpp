@@ -14,10 +14,19 @@ constexpr int kAlpha = 3;
 void Premultiply(Image& image) {
     for (std::size_t i = 0; i < image.pixels.size(); i += Image::kChannels) {
         std::uint8_t* pixel = &image.pixels[i];
-        if (pixel[kAlpha] != 255)
+        if (pixel[kAlpha] == 0)
+            std::fill_n(pixel, kAlpha, 0);
+        else if (pixel[kAlpha] != 255)
             for (int channel = 0; channel < kAlpha; ++channel)
                 pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[kAlpha] + 127) / 255);
     }
+}
+
+Image FromOpaque(const SDL_Surface& surface) {
+    Image image = Image::Blank(surface.w, surface.h);
+    SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), surface.w * Image::kChannels);
+    return image;
 }
 
 }  // namespace
@@ -29,7 +38,8 @@ SdlImageDecoder::SdlImageDecoder() {
 
 std::optional<Image> SdlImageDecoder::Decode(std::string_view bytes) const {
     SdlHandle<SDL_Surface> surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    const bool opaque = surface && surface->format->format == SDL_PIXELFORMAT_RGB24;
+    if (surface && surface->format->format == SDL_PIXELFORMAT_RGB24)
+        return FromOpaque(*surface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
@@ -37,8 +47,7 @@ std::optional<Image> SdlImageDecoder::Decode(std::string_view bytes) const {
     // Rows of four-byte pixels have no padding.
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
     Image image{surface->w, surface->h, {pixels, pixels + static_cast<std::size_t>(surface->pitch) * surface->h}};
-    if (!opaque)
-        Premultiply(image);
+    Premultiply(image);
     return image;
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kVeteranLevel = 30;
+constexpr int kVeteranLevel = 17;
 constexpr float kFlingStep = 300;  // a frame
 constexpr int kFlingFrames = 4;
 constexpr float kGlideSeconds = 0.5f;
