@@ -40,6 +40,14 @@ int FocusTurn() {
     return played && IsOrdinaryLevel(*played) ? played->m_turnId : CommonFunctions::GetLastAvailableTurn();
 }
 
+/// The big atlases that every table draws from; one picture stands for each.
+void PrefetchTablePictures() {
+    for (const char* picture :
+         {"images/cards/card_shadow", "images/table/slot_deck", "images/store/starter_kit_button"}) {
+        Sprite::Load(picture).Prefetch();
+    }
+}
+
 }  // namespace
 
 MapBoard::MapBoard() = default;
@@ -129,6 +137,9 @@ void MapBoard::BecomeCurrent() {
 void MapBoard::Update() {
     BaseBoard::Update();
     m_land->PrefetchNeighbours();
+    if (App().fade().m_loadingScene == kGameScene) {
+        PrefetchTablePictures();
+    }
     CheckNeedOpenSelectHandDialog();
     if (App().fade().Alpha() != 0) {
         return;

@@ -108,5 +108,25 @@ TEST(BakedSprites, PagesThatTheNextSceneDoesNotDrawAreDropped) {
     EXPECT_EQ(studio.textures.BytesInUse(), both / 2);
 }
 
+TEST(BakedSprites, APrefetchedPageTakesOverTheTextureOfOneLeftBehindButNotOfOneInUse) {
+    Studio studio;
+    const auto fetch = [&](int part) {
+        const int page = studio.catalog.Find("images/map/parts/back_part_" + std::to_string(part))->page;
+        studio.textures.Prefetch(page);
+        return studio.textures.Texture(page);
+    };
+    studio.textures.EndFrame();
+    const platform::TextureId first = fetch(1);
+    const platform::TextureId second = fetch(2);
+    ASSERT_NE(first, second);
+    const std::size_t bytes = studio.textures.BytesInUse();
+    studio.textures.EndFrame();
+
+    EXPECT_EQ(fetch(1), first);
+    EXPECT_EQ(fetch(3), second);
+    EXPECT_EQ(studio.textures.BytesInUse(), bytes);
+    EXPECT_NE(fetch(2), second);
+}
+
 }  // namespace
 }  // namespace engine

@@ -54,6 +54,16 @@ TEST_F(Drawing, GoesByLayerThenOrderThenPlaceInTheTree) {
     EXPECT_THAT(PixelAt({630, 0}), Is(0, 0, 0));
 }
 
+TEST_F(Drawing, AVeilDimsWhatIsBehindItAndAHollowSpriteLeavesItsMiddle) {
+    Make(R"(<node><image sprite="ui/white" size="600 600"/><image sprite="cards/card_shadow" pos="0 200"/>
+        <image color="#00000080"><Veil/></image><image sprite="ui/white" size="40 40"/></node>)");
+    Shoot();
+    EXPECT_THAT(PixelAt({0, 0}), Is(1, 1, 1));
+    EXPECT_THAT(PixelAt({100, 0}), Is(0.5, 0.5, 0.5));
+    EXPECT_THAT(PixelAt({0, 200}), Is(0.5, 0.5, 0.5));
+    EXPECT_LT(PixelAt({60, 200})[0], 0.4);
+}
+
 TEST_F(Drawing, BatchingNeverChangesWhatCoversWhat) {
     Make(R"(<node><image sprite="ui/white" size="300 300" color="#FF0000"/><image sprite="cards/card_closed_1"/>
         <image sprite="ui/white" size="40 40" color="#00FF00"/></node>)");

@@ -156,11 +156,13 @@ class Picture:
     """One SVG file. Its size is the sprite's native size in canvas units.
 
     `slices` (left, top, right, bottom) makes it a nine-slice picture: those borders keep their size when it stretches.
+    Of a `hollow` one the game draws only the borders, which saves it filling a middle that is clear or always covered.
     """
 
-    def __init__(self, width, height, slices=None):
+    def __init__(self, width, height, slices=None, hollow=False):
         self.width, self.height = width, height
         self.slices = slices
+        self.hollow = hollow
         self._defs = {}
         self._body = []
 
@@ -255,6 +257,7 @@ class Picture:
         defs = "\n".join(f'<{tag} id="{name}" {attributes}>{content}</{tag}>'
                          for (tag, attributes, content), name in self._defs.items())
         slices = ' data-slice="%d %d %d %d"' % tuple(self.slices) if self.slices else ""
+        slices += ' data-hollow="1"' if self.hollow else ""
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}"{slices} '
                 f'viewBox="0 0 {self.width} {self.height}" stroke-linecap="round" stroke-linejoin="round">\n'
                 f"<defs>\n{defs}\n</defs>\n" + "\n".join(self._body) + "\n</svg>\n")

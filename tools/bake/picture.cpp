@@ -74,6 +74,7 @@ Picture Picture::Read(const fs::path& assets, const fs::path& file) {
         throw std::runtime_error(fmt::format("{}: <svg> needs a width and a height", file.string()));
     if (const auto slice = root.attribute("data-slice"))
         picture.slice = ParseSlice(slice.value(), picture);
+    picture.hollow = root.attribute("data-hollow").as_bool();
     return picture;
 }
 

@@ -17,6 +17,7 @@ struct Picture {
     int width = 0;
     int height = 0;
     std::optional<std::array<int, 4>> slice;  // left, top, right, bottom, from the root's `data-slice`
+    bool hollow = false;                      // from its `data-hollow`
 
     /// Throws, naming the file, when its root element gives no size or a bad slice.
     static Picture Read(const std::filesystem::path& assets, const std::filesystem::path& file);

@@ -61,6 +61,7 @@ void DescribeSprite(pugi::xml_node page, const Sprite& sprite, int x, int y) {
         node.append_attribute("top") = (*slice)[1];
         node.append_attribute("right") = (*slice)[2];
         node.append_attribute("bottom") = (*slice)[3];
+        node.append_attribute("hollow") = sprite.picture->hollow;
     }
 }
 

@@ -19,6 +19,7 @@ struct Span {
     float to;
     float uvFrom;
     float uvTo;
+    bool inner = false;  // between a nine-slice's borders
 };
 
 /// One axis of a sprite, counted from its left or top edge.
@@ -48,7 +49,7 @@ public:
         const float uvInnerFrom = axis.uvStart + axis.uvSize * axis.startBorder / axis.size;
         const float uvInnerTo = uvEnd - axis.uvSize * axis.endBorder / axis.size;
         Add({from, innerFrom, axis.uvStart, uvInnerFrom});
-        Add({innerFrom, innerTo, uvInnerFrom, uvInnerTo});
+        Add({innerFrom, innerTo, uvInnerFrom, uvInnerTo, true});
         Add({innerTo, to, uvInnerTo, uvEnd});
     }
 
@@ -62,7 +63,7 @@ private:
             const auto uvAt = [&](float at) {
                 return Lerp(span.uvFrom, span.uvTo, (at - span.from) / (span.to - span.from));
             };
-            m_spans[m_count++] = {from, to, uvAt(from), uvAt(to)};
+            m_spans[m_count++] = {from, to, uvAt(from), uvAt(to), span.inner};
         }
     }
 
@@ -141,6 +142,9 @@ void Painter::DrawSprite(Sprite sprite, const Rect& area, const Rect& shown, con
         -area.max.y, -area.min.y, -shown.max.y, -shown.min.y, borderScale);
     for (const Span& row : rows.All()) {
         for (const Span& column : columns.All()) {
+            if (data.hollow && row.inner && column.inner) {
+                continue;
+            }
             DrawQuad({texture,
                       {{column.from, -row.to}, {column.to, -row.from}},
                       {column.uvFrom, row.uvFrom},
@@ -167,6 +171,16 @@ void Painter::DrawQuad(const Quad& quad) {
     add(max, {quad.uvBottomRight.x, quad.uvTopLeft.y}, quad.top);
     add({max.x, min.y}, quad.uvBottomRight, quad.bottom);
     add(min, {quad.uvTopLeft.x, quad.uvBottomRight.y}, quad.bottom);
+}
+
+void Painter::TintAllSoFar(Color tint) {
+    const platform::Vertex factor = MakeVertex({}, {}, tint.WithAlpha(1), 1);
+    const auto times = [](int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
+    for (platform::Vertex& vertex : m_list.vertices) {
+        vertex.r = times(vertex.r, factor.r);
+        vertex.g = times(vertex.g, factor.g);
+        vertex.b = times(vertex.b, factor.b);
+    }
 }
 
 Painter::OpenBatch& Painter::BatchFor(const Quad& quad, const Rect& bounds) {

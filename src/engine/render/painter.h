@@ -51,6 +51,8 @@ public:
     /// Stretches the sprite over `area`, as a nine-slice if it is one, and shows only the part inside `shown`.
     void DrawSprite(Sprite sprite, const Rect& area, const Rect& shown, const Brush& brush);
     void DrawQuad(const Quad& quad);
+    /// Multiplies the colours of everything that this frame has drawn yet. The alpha is ignored.
+    void TintAllSoFar(Color tint);
 
     GlyphCache& glyphs() { return m_glyphs; }
     const GlyphCache& glyphs() const { return m_glyphs; }

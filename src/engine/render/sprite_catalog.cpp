@@ -22,6 +22,7 @@ SpriteData ReadSprite(pugi::xml_node node, const SpritePage& page, int pageIndex
     sprite.width = Whole(node, "width");
     sprite.height = Whole(node, "height");
     sprite.slice = {Whole(node, "left"), Whole(node, "top"), Whole(node, "right"), Whole(node, "bottom")};
+    sprite.hollow = node.attribute("hollow").as_bool();
     sprite.trim = {Whole(node, "trim-x"), Whole(node, "trim-y"), Whole(node, "w"), Whole(node, "h")};
     sprite.page = pageIndex;
     const auto pageWidth = static_cast<float>(page.width);

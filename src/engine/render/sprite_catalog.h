@@ -31,8 +31,9 @@ struct SpriteData {
     std::string name;  // "star"
     float width = 0;   // the native size
     float height = 0;
-    Borders slice;  // all 0 unless it is a nine-slice, which is never trimmed
-    Area trim;      // the part of the native rectangle that has pixels; the rest is transparent
+    Borders slice;        // all 0 unless it is a nine-slice, which is never trimmed
+    bool hollow = false;  // a nine-slice whose middle is not drawn
+    Area trim;            // the part of the native rectangle that has pixels; the rest is transparent
     int page = 0;
     Area uv;  // where `trim` lies in the page, from 0 to 1, at every density
 };

@@ -116,7 +116,8 @@ void TextureCache::Load(int page, bool grey) {
     if (grey)
         MakeGrey(image);
     const auto texture = image.pixels.empty() ? platform::kNoTexture : Upload(page, image);
-    EntryOf(page, grey) = {.loaded = true, .texture = texture, .width = image.width, .bytes = image.pixels.size(), .lastDrawn = m_frame};
+    EntryOf(page, grey) = {
+        .loaded = true, .texture = texture, .width = image.width, .bytes = image.pixels.size(), .lastDrawn = m_frame};
     m_bytesInUse += image.pixels.size();
 }
 

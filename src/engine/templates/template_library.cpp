@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "engine/widgets/pointer_capture.h"
+#include "engine/widgets/veil.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ const Factories kEngineComponents{
     {"PointerCapture", MakeComponent<PointerCapture>},
     {"Stack", MakeComponent<Stack>},
     {"Text", MakeComponent<Text>},
+    {"Veil", MakeComponent<Veil>},
 };
 
 Factories& GameComponents() {

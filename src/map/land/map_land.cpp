@@ -121,7 +121,8 @@ Sprite MapLand::PictureOf(int partId) {
     return entry->second;
 }
 
-/// Always the same number of parts, at the map's ends too: each that comes then takes over the texture of one that goes.
+/// Always the same number of parts, at the map's ends too: each that comes then takes over the texture of one that
+/// goes.
 void MapLand::PrefetchNeighbours() {
     const auto partsOver = [this](float width) { return static_cast<int>(std::ceil(width / m_backPartSize.x)); };
     const int count = partsOver(ViewWidth() + 2 * kViewMargin) + 1 + 2 * kPartsAhead;

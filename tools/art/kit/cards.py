@@ -142,7 +142,8 @@ def draw():
     for name, paint in (("joker", joker), ("card_closed_1", back)):
         with sprite(f"cards/{name}", WIDTH, HEIGHT) as p:
             paint(p)
-    with sprite("cards/card_shadow", WIDTH + 32, HEIGHT + 32) as p, p.group(blur=5):
+    # Its middle stays under the card even when it swells in a throw.
+    with sprite("cards/card_shadow", WIDTH + 32, HEIGHT + 32, (33, 33, 33, 43), hollow=True) as p, p.group(blur=5):
         p.flat(inset(p, 15, 14), "#140A04", 0.55)
     with sprite("cards/card_glow", WIDTH + 60, HEIGHT + 60) as p, p.group(blur=8):
         p.flat(inset(p, 20, 22), WHITE)

@@ -76,7 +76,7 @@ def avatar_pin():
 
 
 def frame():
-    with sprite("map_ui/frame", 400, 400, (150,) * 4) as p:
+    with sprite("map_ui/frame", 400, 400, (150,) * 4, hollow=True) as p:
         hollow(p, inset(p, 14, 20), "none", "#140903", 34, 0.5)
         p.line(inset(p, 2, 20), "#74431F", 28)
         p.line(inset(p, 7, 18), WOOD_EDGE, 1.5, 0.35)

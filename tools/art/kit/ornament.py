@@ -19,9 +19,9 @@ STEEL = "#A9B6C4"
 
 
 @contextmanager
-def sprite(name, width, height, slices=None, centred=False):
+def sprite(name, width, height, slices=None, centred=False, hollow=False):
     """A picture that is saved when its block ends; `centred` puts the origin in its middle."""
-    picture = Picture(width, height, slices)
+    picture = Picture(width, height, slices, hollow)
     with picture.group(at=(width / 2, height / 2) if centred else (0, 0)):
         yield picture
     picture.save(name)

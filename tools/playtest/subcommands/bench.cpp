@@ -19,13 +19,15 @@ the display and other programs. Pictures are really decoded and glyphs really ra
 pixels. Opening a window, the graphics driver and decoding sounds are not counted.
 
 It plays the busiest levels (of all tables as dealt, those with the most quads, draw calls and overdraw) until they are
-clear, the hardest boss fight, flings over the whole map in real time, and trips from the map into levels all over the
-game and back. A figure is the worst of all these, scene changes and dialogs included.
+clear, a boss fight, flings over the whole map, and trips from the map into levels all over the game and back. A figure
+is the worst of all these, with the dialogs that they pass through.
 
-  frame_ms_p99   the main thread's time for one frame's update, draw list and uploads, 99th percentile of a scenario
+  frame_ms_p99   the main thread's time for one frame's update, draw list and uploads, 99th percentile of a scenario's
+                 frames outside scene changes
   draw_calls     batches in one frame's draw list
   overdraw       the area of one frame's triangles, clipped to the screen and their masks, in screens; transparent
-                 pixels count, clearing and showing the canvas don't
+                 pixels count, clearing and showing the canvas don't. The fades of a scene change, which show two
+                 screens at once, have a column of their own and are not in the figure
   start_ms       all threads' time from the start of the process to the first drawn frame of the map
   scene_load_ms  all threads' time in the longest frame between asking for a scene and the end of its fade-in
   texture_mb     pictures and glyph pages at one time, four bytes a pixel
@@ -52,6 +54,7 @@ struct Figure {
 /// Draws one frame of the level's table as it is dealt.
 FrameCosts Glance(Harness& game, Level level) {
     EnterLevel(game, level.turnId, level.handId);
+    game.Wait(1);  // for the curtain to lift
     game.engine().Draw();
     FrameCosts costs;
     costs.NoteDrawing(game);
@@ -66,17 +69,14 @@ public:
         const double startMs = MeasureStart();
         const std::vector<Level> levels = LevelsToPlay();
 
-        fmt::print("{:<14}{:>8}{:>8}{:>10}{:>10}{:>7}{:>7}{:>10}{:>12}\n", "", "frames", "p99 ms", "worst ms",
-                   "change ms", "calls", "quads", "overdraw", "texture MB");
+        fmt::print("{:<14}{:>8}{:>8}{:>10}{:>10}{:>7}{:>7}{:>10}{:>10}{:>12}\n", "", "frames", "p99 ms", "worst ms",
+                   "change ms", "calls", "quads", "overdraw", "in fades", "texture MB");
         for (const Level level : levels) {
             Play(fmt::format("level {}-{}", level.turnId, level.handId),
                  [level](MeteredGame& metered) { PlayWholeLevel(metered.game(), level); });
         }
         Play("boss fight", [](MeteredGame& metered) { FightBoss(metered.game()); });
-        Play("map fling", [](MeteredGame& metered) {
-            metered.KeepRealTime();
-            FlingMap(metered.game());
-        });
+        Play("map fling", [](MeteredGame& metered) { FlingMap(metered.game()); });
         const double growthMb = MeasureGrowth();
 
         return Report({
@@ -150,13 +150,15 @@ private:
     /// Each scenario has a launch of its own, so that no picture is at hand from an earlier one.
     void Play(const std::string& name, const std::function<void(MeteredGame&)>& scenario) {
         MeteredGame metered(m_options.launch);
+        AwaitMap(metered.game());
+        metered.TakeCosts();  // the launch has a figure of its own
         scenario(metered);
         m_failed |= ReportErrors(metered.game()) != 0;
 
         const FrameCosts& costs = m_costs.emplace_back(metered.TakeCosts());
-        fmt::print("{:<14}{:>8}{:>8.2f}{:>10.1f}{:>10.1f}{:>7}{:>7}{:>10.2f}{:>12.1f}\n", name, costs.frames,
+        fmt::print("{:<14}{:>8}{:>8.2f}{:>10.1f}{:>10.1f}{:>7}{:>7}{:>10.2f}{:>10.2f}{:>12.1f}\n", name, costs.frames,
                    costs.p99Ms, costs.playMs, costs.sceneChangeMs, costs.drawCalls, costs.quads, costs.overdraw,
-                   static_cast<double>(costs.textureBytes) / kMegabyte);
+                   costs.fadeOverdraw, static_cast<double>(costs.textureBytes) / kMegabyte);
         std::fflush(stdout);
     }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
@@ -66,6 +67,11 @@ double ThreadMilliseconds() {
 
 double ProcessMilliseconds() {
     return Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+int ThreadCount() {
+    constexpr int kOwnLinks = 2;  // a folder has one more for each folder in it
+    return static_cast<int>(std::filesystem::hard_link_count("/proc/self/task")) - kOwnLinks;
 }
 
 std::size_t ResidentBytes() {

@@ -12,6 +12,8 @@ double ThreadMilliseconds();
 /// Spent by all threads since the program was started.
 double ProcessMilliseconds();
 
+int ThreadCount();
+
 /// The process's resident memory, once the allocator has handed back what is free.
 std::size_t ResidentBytes();
 

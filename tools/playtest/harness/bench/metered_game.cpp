@@ -4,6 +4,7 @@
 #include "harness/bench/gauges.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 #include <utility>
 
@@ -29,7 +30,7 @@ void FrameCosts::NoteDrawing(Harness& game) {
     const platform::DrawList& list = game.device().screen.lastFrame();
     Raise(drawCalls, static_cast<int>(list.batches.size()));
     Raise(quads, static_cast<int>(list.vertices.size()) / kVerticesPerQuad);
-    Raise(overdraw, Overdraw(list, Screen::Size()));
+    Raise(IsSceneChanging() ? fadeOverdraw : overdraw, Overdraw(list, Screen::Size()));
     Raise(textureBytes, game.engine().TextureBytes());
 }
 
@@ -56,18 +57,17 @@ void MeteredGame::FinishFrame() {
 }
 
 void MeteredGame::NoteTimes() {
-    m_frameMs.push_back(ThreadMilliseconds() - m_threadStart);
     if (IsSceneChanging()) {
         Raise(m_costs.sceneChangeMs, ProcessMilliseconds() - m_processStart);
     } else {
+        m_frameMs.push_back(ThreadMilliseconds() - m_threadStart);
         Raise(m_costs.playMs, m_frameMs.back());
     }
 }
 
 void MeteredGame::AwaitNextFrame() {
-    if (m_nextFrame) {
-        std::this_thread::sleep_until(*m_nextFrame);
-        m_nextFrame = std::chrono::steady_clock::now() + kDisplayFrame;
+    if (ThreadCount() > 1) {
+        std::this_thread::sleep_for(kDisplayFrame);
     }
     // A frame opens with the services' answers, so this one starts the clocks.
     m_game.device().services().pump.Post([this] {

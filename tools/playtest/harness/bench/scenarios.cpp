@@ -4,12 +4,11 @@
 #include "harness/dialogs.h"
 #include "harness/map_player.h"
 #include "harness/profile_builder.h"
-#include "map/golem/golem_info.h"
+#include "map/golem/golem.h"
 #include "map/land/map_land.h"
 #include "map/map_board.h"
 #include "table/game_board.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -73,7 +72,8 @@ void PlayWholeLevel(Harness& game, Level level) {
 void FightBoss(Harness& game) {
     MapPlayer player(game);
     player.CloseDialogs();
-    EnterBossFight(game, std::ranges::max(ParseGolemsInfo(), {}, &GolemInfo::m_golemHealth));
+    App().m_golem->StartBossFight();
+    CurrentBoard()->StartLoadScene(kGameScene, {.needTips = true});
     player.FinishLevel({.topUp = true});
 }
 

@@ -15,7 +15,7 @@ void AwaitMap(Harness& game);
 /// From the map into the level, through it until the table is clear, and back.
 void PlayWholeLevel(Harness& game, Level level);
 
-/// The golem with the most health, and then back to the map.
+/// From the map to the golem of the running competition, to the end of the fight, and back.
 void FightBoss(Harness& game);
 
 /// Flings the map to its far end and back, as hard as a hand can.
