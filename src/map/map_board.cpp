@@ -40,11 +40,14 @@ int FocusTurn() {
     return played && IsOrdinaryLevel(*played) ? played->m_turnId : CommonFunctions::GetLastAvailableTurn();
 }
 
-/// The big atlases that every table draws from; one picture stands for each.
-void PrefetchTablePictures() {
-    for (const char* picture :
-         {"images/cards/card_shadow", "images/table/slot_deck", "images/store/starter_kit_button"}) {
-        Sprite::Load(picture).Prefetch();
+/// Has the big atlases decoded that the player's next step will draw from. One picture stands for each.
+void PrefetchNextPictures() {
+    if (App().fade().m_loadingScene == kGameScene) {
+        for (const char* picture : {"cards/card_shadow", "table/slot_deck", "store/starter_kit_button"}) {
+            Sprite::Load(Format("images/{0}", picture)).Prefetch();
+        }
+    } else {
+        Sprite::Load("images/loc_icons/back_1").Prefetch();
     }
 }
 
@@ -137,9 +140,7 @@ void MapBoard::BecomeCurrent() {
 void MapBoard::Update() {
     BaseBoard::Update();
     m_land->PrefetchNeighbours();
-    if (App().fade().m_loadingScene == kGameScene) {
-        PrefetchTablePictures();
-    }
+    PrefetchNextPictures();
     CheckNeedOpenSelectHandDialog();
     if (App().fade().Alpha() != 0) {
         return;

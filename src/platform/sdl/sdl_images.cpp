@@ -3,6 +3,7 @@
 #include "platform/sdl/sdl_surface.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -34,6 +35,10 @@ Image FromOpaque(const SDL_Surface& surface) {
 SdlImageDecoder::SdlImageDecoder() {
     // Left to the first decoding, this could happen on two threads at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+#ifdef M_ARENA_MAX
+    // With a heap for each thread that decodes, each would keep the room of the largest picture it ever saw.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 std::optional<Image> SdlImageDecoder::Decode(std::string_view bytes) const {
