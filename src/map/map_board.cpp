@@ -40,14 +40,26 @@ int FocusTurn() {
     return played && IsOrdinaryLevel(*played) ? played->m_turnId : CommonFunctions::GetLastAvailableTurn();
 }
 
-/// Has the big atlases decoded that the player's next step will draw from. One picture stands for each.
+/// The backdrop of the level that is starting, and the big atlases of every table, for each of which one picture
+/// stands.
+void PrefetchTablePictures() {
+    Golem& golem = *App().m_golem;
+    if (golem.m_golemBossStarted && golem.HasRecord()) {
+        Sprite::Find("game/back/" + golem.Info()->m_background).Prefetch();
+    } else if (const LocInfo* location = Globals.gLocationsInfo.GetInfo(Globals.gClickedTurnId)) {
+        Sprite::Find("game/back/" + location->m_backName).Prefetch();
+    }
+    for (const char* picture : {"cards/card_shadow", "table/slot_deck", "store/starter_kit_button"}) {
+        Sprite::Load(picture).Prefetch();
+    }
+}
+
+/// Has what the player's next step will show decoded ahead.
 void PrefetchNextPictures() {
     if (App().fade().m_loadingScene == kGameScene) {
-        for (const char* picture : {"cards/card_shadow", "table/slot_deck", "store/starter_kit_button"}) {
-            Sprite::Load(Format("images/{0}", picture)).Prefetch();
-        }
+        PrefetchTablePictures();
     } else {
-        Sprite::Load("images/loc_icons/back_1").Prefetch();
+        Sprite::Load("loc_icons/back_1").Prefetch();  // the level selection's atlas
     }
 }
 

@@ -19,6 +19,7 @@ constexpr std::size_t kBudgetBytes = std::size_t{192} << 20;
 constexpr std::size_t kDoubleDensityBudgetBytes = std::size_t{448} << 20;
 constexpr long kSceneSettleFrames = 120;
 constexpr long kRecentFrames = 30;
+constexpr std::size_t kMostDecodings = 2;
 
 void MakeGrey(Image& image) {
     for (std::size_t i = 0; i < image.pixels.size(); i += Image::kChannels) {
@@ -66,7 +67,7 @@ void TextureCache::Prefetch(int page) {
     Entry& entry = EntryOf(page, false);
     entry.lastDrawn = m_frame;
     m_passing.insert(page);
-    if (entry.loaded || m_decoding.contains(page))
+    if (entry.loaded || m_decoding.contains(page) || m_decoding.size() >= kMostDecodings)
         return;
     m_decoding[page] = std::async(std::launch::async, [this, file = FileOf(page)] { return Decode(file); });
 }
@@ -98,6 +99,7 @@ void TextureCache::EndFrame() {
 
 void TextureCache::OnSceneChanged() {
     m_sceneStart = m_frame;
+    m_passing.clear();  // what was fetched for the new scene is there to stay
 }
 
 const std::string& TextureCache::FileOf(int page) const {

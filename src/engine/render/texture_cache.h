@@ -34,6 +34,7 @@ public:
     platform::TextureId White();
 
     /// Starts decoding a page on a worker thread, so that its first drawing does not hold up a frame.
+    /// Only a few are decoded at once, so ask every frame.
     /// Does nothing until a frame has been drawn: a run that never draws never decodes.
     /// Such a page is only passing through: once it is neither drawn nor asked for any more, the next one of its size
     /// takes over its texture, or it is soon dropped.

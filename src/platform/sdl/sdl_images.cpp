@@ -23,6 +23,18 @@ void Premultiply(Image& image) {
     }
 }
 
+/// Memory fresh from the system can cost more than decoding into it, so the room of one picture is kept for the next.
+/// All threads share it; with a heap each, each would keep the room of the largest picture it ever saw.
+void ReusePictureBuffers() {
+#ifdef __GLIBC__
+    constexpr int kLargestReused = 32 << 20;
+    constexpr int kMostKept = 64 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, kLargestReused);
+    mallopt(M_TRIM_THRESHOLD, kMostKept);
+#endif
+}
+
 Image FromOpaque(const SDL_Surface& surface) {
     Image image = Image::Blank(surface.w, surface.h);
     SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
@@ -35,10 +47,7 @@ Image FromOpaque(const SDL_Surface& surface) {
 SdlImageDecoder::SdlImageDecoder() {
     // Left to the first decoding, this could happen on two threads at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-#ifdef M_ARENA_MAX
-    // With a heap for each thread that decodes, each would keep the room of the largest picture it ever saw.
-    mallopt(M_ARENA_MAX, 1);
-#endif
+    ReusePictureBuffers();
 }
 
 std::optional<Image> SdlImageDecoder::Decode(std::string_view bytes) const {
