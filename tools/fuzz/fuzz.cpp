@@ -28,7 +28,7 @@ constexpr std::string_view kOldSave = R"(<profiles><user hearts="3" coins="321" 
 
 /// A player for whom all four events are due.
 ProfileBuilder Regular() {
-    return ProfileBuilder().Described("turn=16 level=5 coins=5 count_loading_min_coint=40 seen");
+    return ProfileBuilder().Described("turn=26 level=5 coins=5 count_loading_min_coint=40 seen");
 }
 
 /// Something that the game reads.
@@ -113,6 +113,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     }
     gLaunch = std::ranges::count(arguments, "--launch") > 0;
     gGame = new Harness({.profile = Regular().Xml()});  // libFuzzer ends the process under it
+    gGame->Wait(3);                                     // the map starts the events
+    gGame->Relaunch();
     std::ofstream(arguments[1] + "/example", std::ios::binary) << gReader->example(*gGame);
     return 0;
 }

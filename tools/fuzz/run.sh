@@ -8,6 +8,7 @@ scripts/install-packages.sh scripts/packages.txt tools/fuzz/packages.txt
 cmake --preset fuzz --log-level=WARNING
 cmake --build --preset fuzz
 
+export ASAN_OPTIONS=quarantine_size_mb=8:malloc_context_size=0:detect_leaks=0  # several times as many runs a second
 runs=()
 for reader in profile old-save events; do
     corpus=build-fuzz/corpus/$reader
