@@ -23,6 +23,11 @@ Vec2 Vec2::Rotated(float degrees) const {
     return Transform::Of({}, degrees).ApplyToVector(*this);
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
 Transform Transform::Of(Vec2 position, float degrees, Vec2 scale) {
     if (degrees == 0) {
         return {{scale.x, 0}, {0, scale.y}, position};

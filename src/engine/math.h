@@ -82,6 +82,9 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+/// The smallest rectangle round both.
+Rect Union(const Rect& a, const Rect& b);
+
 /// Scale, then turn, then move: takes a node's own coordinates to its parent's, or to the world.
 struct Transform {
     Vec2 xAxis{1, 0};

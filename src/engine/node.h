@@ -36,7 +36,6 @@ public:
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
     const std::string& Tag() const { return m_tag; }
-    void SetTag(std::string tag) { m_tag = std::move(tag); }
     /// The layer that collider point tests ask for; it has nothing to do with drawing.
     const std::string& Layer() const { return m_layer; }
     void SetLayer(std::string_view layer) { m_layer = layer; }
@@ -136,14 +135,11 @@ public:
     Vec2 Size() const { return m_size; }
     /// Children that are anchored or stretched follow.
     void SetSize(Vec2 size);
-    Vec2 Pivot() const { return m_pivot; }
-    void SetPivot(Vec2 pivot) { m_pivot = pivot; }
     /// In its own coordinates.
     Rect LocalRect() const { return {-m_size * m_pivot, m_size - m_size * m_pivot}; }
     Box WorldBox() const { return Box::Of(WorldTransform(), LocalRect()); }
     Rect WorldBounds() const { return WorldTransform().Bounds(LocalRect()); }
-    /// Its pivot, from its anchor in the parent's rectangle; the local position when it has no anchor.
-    Vec2 AnchoredPosition() const { return m_position - AnchorPoint(); }
+    /// Places its pivot from its anchor in the parent's rectangle; sets the local position when it has no anchor.
     void SetAnchoredPosition(Vec2 position) { SetLocalPosition(position + AnchorPoint()); }
 
     // As a group: these reach everything below it
@@ -156,7 +152,6 @@ public:
     void SetInteractable(bool interactable) { m_interactable = interactable; }
     bool IsInteractableInTree() const;
     /// Off: the pointer goes through buttons and solid nodes. Colliders don't mind it.
-    bool BlocksPointer() const { return m_blocksPointer; }
     void SetBlocksPointer(bool blocks) { m_blocksPointer = blocks; }
     bool BlocksPointerInTree() const;
     /// Its rectangle takes pointer events from here on.

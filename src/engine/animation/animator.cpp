@@ -248,11 +248,6 @@ void Animator::SetTrigger(std::string_view trigger) {
     }
 }
 
-bool Animator::HasTrigger(std::string_view trigger) const {
-    return std::ranges::any_of(m_player->Clips(),
-                               [&](const Clip& clip) { return std::ranges::count(clip.triggers, trigger) > 0; });
-}
-
 std::optional<float> Animator::ClipLength(std::string_view clip) const {
     const std::span<const Clip> clips = m_player->Clips();
     const auto found = std::ranges::find(clips, clip, &Clip::name);

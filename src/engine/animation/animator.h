@@ -20,7 +20,6 @@ public:
     ~Animator() override;
 
     void SetTrigger(std::string_view trigger);
-    bool HasTrigger(std::string_view trigger) const;
     /// In seconds at speed 1; none when there is no clip of that name.
     std::optional<float> ClipLength(std::string_view clip) const;
     bool IsPlaying(std::string_view clip) const;

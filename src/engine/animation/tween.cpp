@@ -50,10 +50,6 @@ Tween Tween::MoveX(Ref<Node> node, float to, float seconds) {
     return DriveAxis(node, &Vec2::x, to, seconds, &Node::Position, &Node::SetPosition);
 }
 
-Tween Tween::MoveY(Ref<Node> node, float to, float seconds) {
-    return DriveAxis(node, &Vec2::y, to, seconds, &Node::Position, &Node::SetPosition);
-}
-
 Tween Tween::Move(Ref<Node> node, const Bezier& path, float seconds) {
     return Value(&*node, 0, 1, seconds, [=](float share) { node->SetPosition(path.At(share)); });
 }

@@ -28,7 +28,6 @@ public:
     /// These move in the world.
     static Tween Move(Ref<Node> node, Vec2 to, float seconds);
     static Tween MoveX(Ref<Node> node, float to, float seconds);
-    static Tween MoveY(Ref<Node> node, float to, float seconds);
     static Tween Move(Ref<Node> node, const Bezier& path, float seconds);
     /// These move in the parent's coordinates.
     static Tween MoveLocal(Ref<Node> node, Vec2 to, float seconds);

@@ -87,11 +87,6 @@ platform::Vertex MakeVertex(Vec2 position, Vec2 uv, Color color, float alpha) {
     return {position.x, position.y, uv.x, uv.y, byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
-}
-
 }  // namespace
 
 Painter::Painter(const platform::Device& device, TextureCache& textures) : m_textures(textures), m_glyphs(device) {}

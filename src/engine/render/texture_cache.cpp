@@ -43,8 +43,6 @@ TextureCache::TextureCache(const platform::Device& device, const SpriteCatalog& 
 TextureCache::~TextureCache() {
     for (Entry& entry : m_entries)
         Drop(entry);
-    if (m_white != platform::kNoTexture)
-        m_device.screen.DestroyTexture(m_white);
 }
 
 platform::TextureId TextureCache::Texture(int page, bool grey) {
@@ -53,12 +51,6 @@ platform::TextureId TextureCache::Texture(int page, bool grey) {
         Load(page, grey);
     entry.lastDrawn = m_frame;
     return entry.texture;
-}
-
-platform::TextureId TextureCache::White() {
-    if (m_white == platform::kNoTexture)
-        m_white = m_device.screen.CreateTexture({1, 1, {255, 255, 255, 255}});
-    return m_white;
 }
 
 void TextureCache::Prefetch(int page) {

@@ -30,9 +30,6 @@ public:
     /// `kNoTexture` when the page's file is missing or damaged.
     platform::TextureId Texture(int page, bool grey = false);
 
-    /// One white pixel, for plain colours.
-    platform::TextureId White();
-
     /// Starts decoding a page on a worker thread, so that its first drawing does not hold up a frame.
     /// Only a few are decoded at once, so ask every frame.
     /// Does nothing until a frame has been drawn: a run that never draws never decodes.
@@ -75,7 +72,6 @@ private:
     platform::Device m_device;
     const SpriteCatalog& m_catalog;
     std::vector<Entry> m_entries;  // two a page: plain, grey
-    platform::TextureId m_white = platform::kNoTexture;
     bool m_doubleDensity = false;
     std::size_t m_bytesInUse = 0;
     long m_frame = 0;

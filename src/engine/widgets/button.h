@@ -16,8 +16,6 @@ class Button final : public Component {
 public:
     /// Listeners run in the order they were added, with the node as `Input::Selected`.
     void OnClick(std::function<void()> listener);
-    void ClearListeners() { m_listeners.clear(); }
-    bool HasListeners() const { return !m_listeners.empty(); }
 
     /// Its own switch. A button that is off still covers what lies under it.
     bool IsInteractable() const { return m_interactable; }

@@ -23,7 +23,6 @@ public:
     float Fill() const { return m_fill; }
     void SetFill(float fill);
 
-    bool IsGrey() const { return m_grey; }
     void SetGrey(bool grey) { m_grey = grey; }
 
 private:

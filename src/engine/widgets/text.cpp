@@ -58,11 +58,6 @@ std::string Text::PlainText() const {
     return Encode(characters);
 }
 
-void Text::SetStyle(const TextStyle& style) {
-    m_style = style;
-    m_layout.reset();
-}
-
 void Text::SetFontSize(float size) {
     m_style.size = size;
     m_layout.reset();

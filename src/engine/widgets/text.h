@@ -47,11 +47,8 @@ public:
 
     Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
-    const std::optional<Gradient>& GetGradient() const { return m_gradient; }
-    void SetGradient(std::optional<Gradient> gradient) { m_gradient = gradient; }
 
     const TextStyle& Style() const { return m_style; }
-    void SetStyle(const TextStyle& style);
     void SetFontSize(float size);
 
     /// The room that the glyphs take.

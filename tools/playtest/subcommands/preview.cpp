@@ -45,11 +45,6 @@ void UseTextTable(const std::string& language) {
         [texts](int id) { return texts.contains(id) ? texts.at(id) : "text " + std::to_string(id); });
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
-}
-
 /// Round its pictures and texts, hidden ones too, and a little room round its origin for one that has only particles.
 Rect Extent(Ref<Node> root) {
     Rect extent{root->Position() - Vec2{kGap, kGap}, root->Position() + Vec2{kGap, kGap}};
