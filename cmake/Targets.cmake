@@ -44,6 +44,7 @@ function(mirevale_tests name)
     mirevale_program(${name} ${ARGN})
     include(GoogleTest)
     target_include_directories(${name} PRIVATE tests)
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)  # builds sooner, and runs no slower
     target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
     mirevale_precompile(${name} <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
