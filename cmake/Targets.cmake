@@ -47,5 +47,5 @@ function(mirevale_tests name)
     target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)  # builds sooner, and runs no slower
     target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
     mirevale_precompile(${name} <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

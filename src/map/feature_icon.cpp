@@ -26,7 +26,7 @@ void FeatureIcon::Update() {
 }
 
 std::string FeatureIcon::TimeText(double seconds) const {
-    return CommonFunctions::GetTimeHoursAndMinutes(static_cast<int>(seconds));
+    return CommonFunctions::GetTimeHoursAndMinutes(seconds);
 }
 
 void FeatureIcon::CheckLeftTime(double seconds) {

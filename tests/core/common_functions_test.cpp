@@ -17,6 +17,7 @@ TEST_F(CommonFunctionsTest, TimesAndNumbersAsText) {
         {GetTimeHoursAndMinutes(kHour + 125), "01 h 02 m"},
         {GetTimeHoursAndMinutes(45), "00 m 45 s"},
         {GetTimeHoursAndMinutes(-10), "00 m 00 s"},
+        {GetTimeHoursAndMinutes(8e15), "24855 d 03 h"},
         {GetUnlimitedHeartsTimeStr(kDay + kHour), "1 d 01 h"},
         {GetUnlimitedHeartsTimeStr(2 * kHour + 300), "2 h 05 min"},
         {GetUnlimitedHeartsTimeStr(125), "02:05"},

@@ -79,11 +79,9 @@ void TopBar::UpdateTimerLabel() {
     const bool unlimited = Globals.gUnlimitedHeartsTime > 0;
     m_heartsCountLabel->node()->SetActive(!unlimited);
     if (unlimited) {
-        m_heartsTimerLabel->SetText(
-            CommonFunctions::GetUnlimitedHeartsTimeStr(static_cast<int>(Globals.gUnlimitedHeartsTime)));
+        m_heartsTimerLabel->SetText(CommonFunctions::GetUnlimitedHeartsTimeStr(Globals.gUnlimitedHeartsTime));
     } else if (Profile().m_hearts < Globals.gMaxHeartsCount) {
-        m_heartsTimerLabel->SetText(
-            CommonFunctions::GetTimeStr(static_cast<int>(Globals.gCurrentTimeToRegenerateHeart)));
+        m_heartsTimerLabel->SetText(CommonFunctions::GetTimeStr(Globals.gCurrentTimeToRegenerateHeart));
     } else {
         m_heartsTimerLabel->SetText("MAX");
     }

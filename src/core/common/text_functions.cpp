@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <limits>
 
 namespace CommonFunctions {
 namespace {
@@ -29,6 +30,11 @@ std::string TwoDigits(int number) {
 
 std::string TwoUnits(const std::string& first, int firstUnitId, int second, int secondUnitId) {
     return Format("{0} {1} {2} {3}", first, GameText(firstUnitId), TwoDigits(second), GameText(secondUnitId));
+}
+
+/// A damaged save can hold any time at all.
+int WholeSeconds(double seconds) {
+    return static_cast<int>(std::clamp<double>(seconds, 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -79,13 +85,14 @@ std::string GetCurrentDateShortStr() {
                   TwoDigits(static_cast<int>(unsigned(date.month()))), int(date.year()));
 }
 
-std::string GetTimeStr(int timeSec) {
+std::string GetTimeStr(double seconds) {
+    const int timeSec = WholeSeconds(seconds);
     const std::string minutesAndSeconds = TwoDigits(timeSec % kHour / kMinute) + ":" + TwoDigits(timeSec % kMinute);
     return timeSec >= kHour ? Format("{0}:{1}", timeSec / kHour, minutesAndSeconds) : minutesAndSeconds;
 }
 
-std::string GetTimeHoursAndMinutes(int timeSec) {
-    const int time = std::max(timeSec, 0);
+std::string GetTimeHoursAndMinutes(double seconds) {
+    const int time = WholeSeconds(seconds);
     const int days = time / kDay, hours = time % kDay / kHour, minutes = time % kHour / kMinute;
     if (days > 0) {
         return hours > 0 ? TwoUnits(TwoDigits(days), Countdown::kDays, hours, Countdown::kHours)
@@ -95,7 +102,8 @@ std::string GetTimeHoursAndMinutes(int timeSec) {
                      : TwoUnits(TwoDigits(minutes), Countdown::kMinutes, time % kMinute, Countdown::kSeconds);
 }
 
-std::string GetUnlimitedHeartsTimeStr(int timeSec) {
+std::string GetUnlimitedHeartsTimeStr(double seconds) {
+    const int timeSec = WholeSeconds(seconds);
     if (timeSec >= kDay) {
         return TwoUnits(ToString(timeSec / kDay), Unlimited::kDays, timeSec % kDay / kHour, Unlimited::kHours);
     }

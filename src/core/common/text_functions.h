@@ -21,10 +21,10 @@ std::string RemoveSymbol(std::string_view inStr, std::string_view symbol);
 std::string GetCurrentDateShortStr();
 
 /// "04:59" or "1:02:05".
-std::string GetTimeStr(int timeSec);
+std::string GetTimeStr(double seconds);
 /// The two largest units, as in "01 h 02 m".
-std::string GetTimeHoursAndMinutes(int timeSec);
-std::string GetUnlimitedHeartsTimeStr(int timeSec);
+std::string GetTimeHoursAndMinutes(double seconds);
+std::string GetUnlimitedHeartsTimeStr(double seconds);
 std::string GetUnlimitedHeartsTimeStrForStore(int timeSec);
 
 }  // namespace CommonFunctions

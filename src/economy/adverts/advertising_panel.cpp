@@ -68,7 +68,7 @@ void AdvertisingPanel::InitTimeOffer() {
 
 void AdvertisingPanel::Update() {
     if (m_rewardInfo.m_type == TypeRewardForAdvertising::TIME) {
-        m_timeLabel->SetText(GetTimeHoursAndMinutes(static_cast<int>(ShownTimeOf(m_rewardInfo.m_woseTime))));
+        m_timeLabel->SetText(GetTimeHoursAndMinutes(ShownTimeOf(m_rewardInfo.m_woseTime)));
     }
 }
 
