@@ -72,9 +72,10 @@ protected:
         const WildRow& row = board().wildRow();
         ASSERT_EQ(Profile().GetWildCards(), RowNames());
         ASSERT_EQ(row.DeckFromWildObj()->ChildCount(), row.Count());
+        const float leftmost = (140 - row.DeckFromWildObj()->Size().x) / 2;  // a card flush with the row's edge
         for (int slot = 0; slot < row.Count(); ++slot) {
             const Vec2 place = row.Cards()[slot]->node()->LocalPosition();
-            ASSERT_LT(Distance(place, Vec2{-112 + 56 * static_cast<float>(slot), 0}), 0.1f) << "slot " << slot;
+            ASSERT_LT(Distance(place, Vec2{leftmost + 56 * static_cast<float>(slot), 0}), 0.1f) << "slot " << slot;
             ASSERT_FALSE(row.Cards()[slot]->m_onFly);
         }
     }
