@@ -3,6 +3,7 @@
 #include "support/companion_test.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
+#include "table/cards/shots.h"
 #include "table/cards/table_cards.h"
 #include "table/companions/companion_button.h"
 #include "table/obstacles/obstacles.h"
@@ -174,6 +175,17 @@ TEST_F(Companionship, ACancelledAimIsRefundedOnceAndShootsNothing) {
     EXPECT_TRUE(CardNamed("king_clubs"));
     EXPECT_FALSE(IsCurtained(ELVE));
     EXPECT_FALSE(game().Find("sight"));
+}
+
+TEST_F(Companionship, ACardThatAnObstacleUncoversDuringTheAimIsMarked) {
+    DealOnSeven(FivePiles(), Player());
+    TapCompanion(ELVE);
+    WaitForAim();
+    MakeShotAction(board(), CardNamed("king_clubs"));
+    game().Wait(2);
+
+    const auto isMark = [](Ref<Node> node) { return node->Name().starts_with("target_mark"); };
+    EXPECT_EQ(std::ranges::count_if(Scene::Root()->Descendants(), isMark), 5);
 }
 
 TEST_F(Companionship, AShotAtTheLastCardWinsTheLevel) {

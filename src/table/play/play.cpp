@@ -39,6 +39,7 @@ void Play::UpdatePlayState() {
         Globals.gTimeToLockUndo = std::max(0.0f, Globals.gTimeToLockUndo - Time::Delta());
         m_board.wildRow().UpdateWildCardsOvered();
         m_board.cards().UpdateWaitingUncoverPass();
+        m_board.companions().archer().FollowTargets();
         if (Input::WentDown() && !HandlePress()) {
             return;
         }

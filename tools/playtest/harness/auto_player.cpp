@@ -127,13 +127,14 @@ bool AutoPlayer::ChooseTarget() {
     return true;
 }
 
-/// It never calls the archer itself, but her tutorial leaves her aiming.
+/// It never calls the archer itself, but her tutorial leaves her aiming, and so may the monkey. With nothing to shoot
+/// at, it calls her off.
 bool AutoPlayer::Shoot() {
-    const Ref<Node> mark = m_board->locks().m_inArcherActionState ? m_game.Find("target_mark") : Ref<Node>();
-    if (!mark || TopDialog()) {
+    if (!m_board->locks().m_inArcherActionState || TopDialog()) {
         return false;
     }
-    Tap(mark->Position());
+    const Ref<Node> mark = m_game.Find("target_mark");
+    Tap((mark ? mark : m_game.Find("archer_button"))->Position());
     return true;
 }
 

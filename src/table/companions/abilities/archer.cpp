@@ -21,6 +21,7 @@ constexpr float kTurnTime = 0.2f;
 constexpr float kArrowSpeed = 1300;
 constexpr float kCancelTime = 1;
 constexpr float kAfterShotTime = 0.5f;
+constexpr UpperCardsOptions kInSight{.needSwampCard = true, .needSkipOnOpen = true};
 
 float AngleOf(Vec2 direction) {
     return engine::Degrees(std::atan2(direction.y, direction.x));
@@ -55,18 +56,34 @@ void Archer::DrawBow() const {
     }
 }
 
+void Archer::FollowTargets() {
+    if (m_board.locks().m_inArcherActionState && Targets() != m_marked) {
+        SetFocusAvalibleCardForArcher(true);
+    }
+}
+
+std::vector<Ref<Card>> Archer::Targets() const {
+    std::vector<Ref<Card>> cards = m_board.cards().GetUpperCards(kInSight);
+    std::erase_if(cards, [this](Ref<Card> card) {
+        return Obstacles::IsCardLockByCardLocker(card) || m_board.obstacles().CheckOverlapsCard(card);
+    });
+    return cards;
+}
+
 /// Greys the uncovered cards that an obstacle shields from the arrow, and marks the others.
 void Archer::SetFocusAvalibleCardForArcher(bool state) {
     RemoveMarks();
-    for (const Ref<Card> card : m_board.cards().GetUpperCards({.needSwampCard = true, .needSkipOnOpen = true})) {
+    for (const Ref<Card> card : m_board.cards().GetUpperCards(kInSight)) {
         if (!state) {
             card->SetAvailableColor();
         } else if (Obstacles::IsCardLockByCardLocker(card)) {
             card->SetUnavailableColor();
-        } else if (!m_board.obstacles().CheckOverlapsCard(card)) {
-            card->SetAvailableColor();
-            m_marks.push_back(m_board.Spawn("effects/target_mark", card->node()));
         }
+    }
+    m_marked = state ? Targets() : std::vector<Ref<Card>>();
+    for (const Ref<Card> card : m_marked) {
+        card->SetAvailableColor();
+        m_marks.push_back(m_board.Spawn("effects/target_mark", card->node()));
     }
 }
 

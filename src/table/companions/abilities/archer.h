@@ -22,6 +22,8 @@ public:
     void StartArcherState();
     /// It has faded in.
     void DrawBow() const;
+    /// Each frame of play: an obstacle that was still acting may take her targets, or uncover new ones.
+    void FollowTargets();
     void CancelAim();
     /// The tap that picks the target, which must be uncovered.
     void ArcherStateClickOnCard(Ref<Card> nearestCard);
@@ -29,6 +31,7 @@ public:
     void CreateArrow();
 
 private:
+    std::vector<Ref<Card>> Targets() const;
     void SetFocusAvalibleCardForArcher(bool state);
     void RemoveMarks();
     void EndAim();
@@ -40,7 +43,8 @@ private:
     void PutBowAway(float seconds, Tween::Call afterwards = {});
 
     GameBoard& m_board;
-    std::vector<Ref<Node>> m_marks;  // on the cards that she can hit
+    std::vector<Ref<Card>> m_marked;  // the cards that she can hit
+    std::vector<Ref<Node>> m_marks;
     Ref<Card> m_nearestCardtoArcher;
     Vec2 m_aimedAt;  // where that card lay, in case an obstacle takes it first
 };
