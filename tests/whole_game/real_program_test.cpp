@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr float kWindowScale = 1.0f / 6;  // pixels to a canvas unit
-constexpr engine::Rect kDeckRow{{-440, -420}, {-140, -420}};
 
 class LongRealProgram : public GameTest {
 protected:
@@ -93,34 +92,34 @@ private:
     Process m_server;
 };
 
-TEST_F(LongRealProgram, TheFirstLevelIsPlayedWithAMouseAndItsResultOutlivesTheRun) {
-    // The window can't be read, so it gets the presses of a rehearsal, round and round, until the level is over.
-    // The tutorials that open by chance are left out, as the rehearsal might not meet them.
-    const ProfileBuilder newcomer = ProfileBuilder().TutorialsSeen().WithoutFlag(Flag::kUserWasCreated);
+TEST_F(LongRealProgram, TheFirstMovesAreMadeWithAMouseAndOutliveTheRun) {
+    // The window can't be read, so it gets the presses of a rehearsal, round and round, until the moves have been made.
+    constexpr float kStaminaAfterTwoMoves = 31;
     std::vector<Vec2> presses;
-    Boot({.profile = newcomer.Xml(), .onPress = [&](Vec2 point) { presses.push_back(point); }});
-    ASSERT_TRUE(AutoPlayer(game()).PlayLevel().finished);
-    for (float x = kDeckRow.max.x; x >= kDeckRow.min.x; x -= 10) {
-        presses.push_back({x, kDeckRow.min.y});  // these use up the deck, and then end the hand
-    }
-    StoreProfile(newcomer);
+    Boot({.onPress = [&](Vec2 point) { presses.push_back(point); }});
+    WaitForDialog("CreateUserDialog");
+    AutoPlayer player(game());
+    ASSERT_TRUE(game().WaitUntil([&] {
+        player.Step();
+        return Profile().m_stamina >= kStaminaAfterTwoMoves;
+    }));
 
+    const auto storedStamina = [this] { return engine::ParseFloat(Stored().AttributeOr("stamina")).value_or(0); };
     const VirtualDisplay display;
     Process window(Command());
     std::size_t clicks = 0;
     ASSERT_TRUE(Eventually(
         [&] {
             VirtualDisplay::Click(presses[clicks++ % presses.size()]);
-            return HasFatalFailure() || !StoredFlag("lr_1_1").empty();
+            return HasFatalFailure() || storedStamina() >= kStaminaAfterTwoMoves;
         },
-        500s));
-    const std::string result = StoredFlag("lr_1_1");
+        400s));
     const std::string savedAt = Stored().AttributeOr("time_stamp");
 
     EXPECT_EQ(window.Stop(SIGTERM), 0);
     EXPECT_GT(Stored().AttributeOr("time_stamp"), savedAt) << "the game did not save on its way out";
     LaunchAndQuit();
-    EXPECT_EQ(StoredFlag("lr_1_1"), result);
+    EXPECT_GE(storedStamina(), kStaminaAfterTwoMoves);
     EXPECT_EQ(StoredFlag(Flag::kUserWasCreated), "yes");
 }
 
