@@ -42,10 +42,30 @@ const std::map<std::string_view, float> kHarderThanTried = {
 
 /// Levels that came out ugly, or too hard in the real game. Each mention throws the level anew.
 const std::vector<Level> kRethrown = {
-    {4, 2},   {6, 3},   {17, 1},  {32, 3},  {40, 3},  {44, 2},  {45, 3},  {59, 3},  {66, 2},  {75, 5},
-    {80, 5},  {89, 1},  {99, 2},  {112, 5}, {120, 5}, {127, 5}, {137, 2}, {137, 5}, {142, 5}, {142, 5},
-    {152, 3}, {158, 4}, {159, 3}, {161, 4}, {162, 5}, {162, 5}, {163, 5}, {163, 5},
+    {4, 2},   {6, 3},   {17, 1},  {32, 3},  {40, 3},  {44, 2},  {45, 3},  {59, 3},  {66, 2},  {75, 5},  {80, 5},
+    {89, 1},  {99, 2},  {112, 5}, {120, 5}, {127, 5}, {137, 2}, {137, 5}, {142, 5}, {142, 5}, {144, 5}, {152, 3},
+    {155, 5}, {158, 4}, {159, 3}, {161, 4}, {161, 5}, {162, 5}, {162, 5}, {163, 4}, {163, 5}, {163, 5}, {163, 5},
 };
+
+/// Levels that made a dip in the curve, or a mechanic start no easier than the last one ended.
+const std::vector<Level> kEased = {
+    {56, 3}, {56, 4}, {96, 4}, {96, 5}, {116, 2}, {116, 4}, {137, 4}, {137, 5}, {138, 3}, {138, 4}, {163, 2}, {163, 4},
+};
+constexpr float kEasedPassRate = 0.15f;
+constexpr float kEasedClearRate = 0.08f;
+
+/// The late turns end on a grand table. Left to itself, the designer would settle for a smaller one.
+constexpr int kFirstGrandTurn = 140;
+constexpr int kFinaleHand = 5;
+constexpr int kFinaleCards = 46;
+constexpr int kLeastFinaleCards = 43;
+/// No layout that large is found for these.
+constexpr int kTurnsWithoutFinale[] = {141, 152};
+
+bool IsGrandFinale(Level level) {
+    return level.turnId >= kFirstGrandTurn && level.handId == kFinaleHand &&
+           !std::ranges::count(kTurnsWithoutFinale, level.turnId);
+}
 
 Milestone CurveAt(int turnId) {
     const Milestone* next =
@@ -86,6 +106,14 @@ Plan PlanLevel(Level level, int number) {
     if (const auto harder = kHarderThanTried.find(mechanic.name); harder != kHarderThanTried.end()) {
         plan.passRate += harder->second;
         plan.leastClearRate += std::max(0.f, harder->second);
+    }
+    if (std::ranges::count(kEased, level)) {
+        plan.passRate = std::min(plan.passRate + kEasedPassRate, kMostPassRate);
+        plan.leastClearRate += kEasedClearRate;
+    }
+    if (IsGrandFinale(level)) {
+        plan.cards = kFinaleCards;
+        plan.leastCards = kLeastFinaleCards;
     }
     if (IsShowcase(level)) {
         plan.obstacles = 0;

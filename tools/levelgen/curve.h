@@ -11,6 +11,7 @@ struct Plan {
     int number = 0;  // counted from 0 through the whole game
     int seed = 0;
     int cards = 0;
+    int leastCards = 0;
     float obstacles = 0;  // from 0, a showcase, to 1, the most that the mechanic offers
     float passRate = 0;   // aimed at
     float leastClearRate = 0;

@@ -73,17 +73,19 @@ bool IsLively(const Table& table) {
 
 /// Sound layouts of the family with the plan's obstacles, whose cards have no faces yet.
 std::vector<Table> Drafts(const Family& family, const Plan& plan, int leeway, Dice& dice) {
+    const int least = std::max(plan.cards - leeway, plan.leastCards);
+    const int most = plan.cards + leeway;
     std::vector<Table> drafts;
     for (int i = 0; i < kThrowsPerFamily && drafts.size() < kDraftsPerFamily; ++i) {
-        const auto figure =
-            Compose(family, plan.cards - leeway, std::min(plan.cards + leeway + kMostCardsReplaced, kMostCards), dice);
+        const auto figure = Compose(family, least, std::min(most + kMostCardsReplaced, kMostCards), dice);
         for (int placing = 0; figure && placing < kPlacingsPerFigure; ++placing) {
             const auto slots = PlaceObstacles(*figure, plan, dice);
             if (!slots) {
                 continue;
             }
-            if (Table table(*slots); std::abs(SizeOf(table.Cards()) - plan.cards) <= leeway && IsLively(table) &&
-                                     FindFault(*slots, plan.level).empty()) {
+            Table table(*slots);
+            const int cards = SizeOf(table.Cards());
+            if (cards >= least && cards <= most && IsLively(table) && FindFault(*slots, plan.level).empty()) {
                 drafts.push_back(std::move(table));
                 break;
             }
