@@ -41,10 +41,14 @@ void Dialog::Load(const Properties& properties) {
 
 void Dialog::Update() {
     UpdateDarkColor();
-    m_needSckipTime = ClampDown(m_needSckipTime - Time::Delta(), 0);
+    UpdateNeedSckipTime();
     if (Input::WentDown()) {
         CheckClickOutOffDialog();
     }
+}
+
+void Dialog::UpdateNeedSckipTime() {
+    m_needSckipTime = ClampDown(m_needSckipTime - Time::Delta(), 0);
 }
 
 void Dialog::InitHeaderText(int textId, bool needToUpper) {

@@ -68,6 +68,7 @@ private:
 
     bool IsDialogShouldBeDarken();
     void UpdateDarkColor();
+    void UpdateNeedSckipTime();
     void BlockClick(bool needBlock);
 
     void CheckClickOutOffDialog();

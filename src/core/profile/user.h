@@ -138,8 +138,8 @@ private:
     int GetShownStars() const;
 
     engine::XmlElement BuildDocument();
-    /// False when the text is not well formed; nothing is taken from it then.
-    bool LoadFromFile(std::string_view fileData);
+    /// Reads that file or, with no name, the text. False when it is not well formed; nothing is taken from it then.
+    bool LoadFromFile(const std::string& fileName, const std::string& fileData);
     void ReadAttributes(const engine::XmlElement& root);
 
     std::map<std::string, std::string, std::less<>> m_flags;

@@ -3,6 +3,7 @@
 #include "core/app/timed_feature.h"
 #include "core/core.h"
 #include "core/profile/old_save.h"
+#include "core/profile/save_files.h"
 #include "core/profile/saved_attributes.h"
 #include "platform/device.h"
 #include "platform/key_value_store.h"
@@ -68,14 +69,15 @@ void User::Load() {
     const std::string stored = store.Get(kStoreKey).value_or("");
     if (stored.empty()) {
         TryLoadOldSave(*this);
-    } else if (!LoadFromFile(stored)) {
+    } else if (!LoadFromFile("", stored)) {
         store.Set(kUnreadableStoreKey, stored);
     }
     m_loadComplete = true;
 }
 
-bool User::LoadFromFile(std::string_view fileData) {
-    const std::optional<XmlElement> root = ParseSavedDocument(fileData);
+bool User::LoadFromFile(const std::string& fileName, const std::string& fileData) {
+    const std::optional<XmlElement> root =
+        ParseSavedDocument(fileName.empty() ? fileData : ReadSaveFile(fileName).value_or(""));
     if (!root) {
         return false;
     }

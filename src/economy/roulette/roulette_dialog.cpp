@@ -109,6 +109,7 @@ void RouletteDialog::StartActionRotation() {
     }
     if (const Ref<SectorRoulette> lastWinner = std::exchange(m_randomSector, {})) {
         lastWinner->CancelAnimation();
+        lastWinner->Hide(true);
     }
     if (App().m_roulette->IsFreeSpinDue() || TryPayForSpin()) {
         RotationWheel();

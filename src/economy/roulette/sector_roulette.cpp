@@ -2,11 +2,13 @@
 
 #include "economy/rewards/reward_roulette_icon.h"
 
+#include <utility>
+
 REGISTER_COMPONENT(SectorRoulette);
 
 namespace {
 
-constexpr int kFadesPerBlink = 6;
+constexpr int kBlinks = 3;
 constexpr float kFadeSeconds = 0.3f;
 
 }  // namespace
@@ -17,7 +19,7 @@ void SectorRoulette::Load(const Properties& properties) {
 }
 
 void SectorRoulette::Init() {
-    m_light->SetAlpha(0);
+    Hide(false);
     m_reward->Init(0);
     m_reward->ShowCount(false);
 }
@@ -26,19 +28,32 @@ RewardInfo SectorRoulette::Reward() const {
     return m_reward->Reward();
 }
 
-void SectorRoulette::StartBlink() {
-    Blink(kFadesPerBlink);
+void SectorRoulette::Show(bool needTween, std::function<void()> callBack) {
+    FadeLight(1, needTween, std::move(callBack));
 }
 
-void SectorRoulette::Blink(int fadesLeft) {
-    if (fadesLeft > 0) {
-        m_animation = Tween::Alpha(m_light, m_light->Alpha() > 0 ? 0 : 1, kFadeSeconds).OnComplete([this, fadesLeft] {
-            Blink(fadesLeft - 1);
-        });
+void SectorRoulette::Hide(bool needTween, std::function<void()> callBack) {
+    FadeLight(0, needTween, std::move(callBack));
+}
+
+void SectorRoulette::FadeLight(float alpha, bool needTween, std::function<void()> callBack) {
+    if (needTween) {
+        m_animation = Tween::Alpha(m_light, alpha, kFadeSeconds).OnComplete(std::move(callBack));
+    } else {
+        m_light->SetAlpha(alpha);
+    }
+}
+
+void SectorRoulette::StartBlink() {
+    Blink(kBlinks);
+}
+
+void SectorRoulette::Blink(int times) {
+    if (times > 0) {
+        Show(true, [this, times] { Hide(true, [this, times] { Blink(times - 1); }); });
     }
 }
 
 void SectorRoulette::CancelAnimation() {
     m_animation.Cancel();
-    m_animation = Tween::Alpha(m_light, 0, kFadeSeconds);
 }

@@ -3,6 +3,8 @@
 #include "economy/rewards/reward_info.h"
 #include "engine/prelude.h"
 
+#include <functional>
+
 class RewardRouletteIcon;
 
 /// One sector of the wheel: its prize, and the light that blinks when it has won.
@@ -11,15 +13,19 @@ public:
     void Init();
     RewardInfo Reward() const;
 
+    /// Switch the light, at once or in a fade. Only a fade ends in `callBack`.
+    void Show(bool needTween, std::function<void()> callBack = {});
+    void Hide(bool needTween, std::function<void()> callBack = {});
     /// On and off three times.
     void StartBlink();
-    /// Cuts a blink short, and fades the light out.
+    /// Cuts a blink short, and leaves the light as it is.
     void CancelAnimation();
 
 private:
     void Load(const Properties& properties) override;
 
-    void Blink(int fadesLeft);
+    void FadeLight(float alpha, bool needTween, std::function<void()> callBack);
+    void Blink(int times);
 
     Ref<RewardRouletteIcon> m_reward;
     Ref<Node> m_light;
