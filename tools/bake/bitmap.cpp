@@ -1,5 +1,7 @@
 #include "bitmap.h"
 
+#include "platform/premultiplied.h"
+
 #include <fmt/core.h>
 #include <png.h>
 #include <stb/stb_image_write.h>
@@ -15,18 +17,6 @@ constexpr int kAlpha = 3;
 constexpr int kJpegQuality = 95;  // above 90, the colour is stored at full resolution too
 constexpr int kClearBorder = 2;
 
-template <typename Convert>
-void ConvertTranslucent(Image& image, Convert convert) {
-    for (std::size_t i = 0; i < image.pixels.size(); i += Image::kChannels) {
-        std::uint8_t* pixel = &image.pixels[i];
-        if (pixel[kAlpha] == 0)
-            std::fill_n(pixel, kAlpha, 0);
-        else if (pixel[kAlpha] != 255)
-            for (int channel = 0; channel < kAlpha; ++channel)
-                pixel[channel] = static_cast<std::uint8_t>(convert(pixel[channel], pixel[kAlpha]));
-    }
-}
-
 }  // namespace
 
 Image ReadPng(const std::filesystem::path& file) {
@@ -37,13 +27,12 @@ Image ReadPng(const std::filesystem::path& file) {
     Image image = Image::Blank(static_cast<int>(png.width), static_cast<int>(png.height));
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
         throw std::runtime_error(fmt::format("{}: {}", file.string(), png.message));
-    ConvertTranslucent(image, [](int value, int alpha) { return (value * alpha + 127) / 255; });
+    platform::Premultiply(image);
     return image;
 }
 
 void WritePng(const Image& image, const std::filesystem::path& file) {
-    Image straight = image;
-    ConvertTranslucent(straight, [](int value, int alpha) { return std::min(255, (value * 255 + alpha / 2) / alpha); });
+    const Image straight = platform::Unpremultiplied(image);
     png_image png{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(image.width),
                   .height = static_cast<png_uint_32>(image.height),

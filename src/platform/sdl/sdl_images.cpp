@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_images.h"
 
+#include "platform/premultiplied.h"
 #include "platform/sdl/sdl_surface.h"
 
 #include <SDL_image.h>
@@ -9,19 +10,6 @@
 
 namespace platform {
 namespace {
-
-constexpr int kAlpha = 3;
-
-void Premultiply(Image& image) {
-    for (std::size_t i = 0; i < image.pixels.size(); i += Image::kChannels) {
-        std::uint8_t* pixel = &image.pixels[i];
-        if (pixel[kAlpha] == 0)
-            std::fill_n(pixel, kAlpha, 0);
-        else if (pixel[kAlpha] != 255)
-            for (int channel = 0; channel < kAlpha; ++channel)
-                pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[kAlpha] + 127) / 255);
-    }
-}
 
 /// Memory fresh from the system can cost more than decoding into it, so the room of one picture is kept for the next.
 /// All threads share it; with a heap each, each would keep the room of the largest picture it ever saw.
@@ -62,16 +50,6 @@ std::optional<Image> SdlImageDecoder::Decode(std::string_view bytes) const {
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
     Image image{surface->w, surface->h, {pixels, pixels + static_cast<std::size_t>(surface->pitch) * surface->h}};
     Premultiply(image);
-    return image;
-}
-
-Image Unpremultiplied(Image image) {
-    for (std::size_t i = 0; i < image.pixels.size(); i += Image::kChannels) {
-        std::uint8_t* pixel = &image.pixels[i];
-        if (const int alpha = pixel[kAlpha]; alpha != 0 && alpha != 255)
-            for (int channel = 0; channel < kAlpha; ++channel)
-                pixel[channel] = static_cast<std::uint8_t>(std::min(255, (pixel[channel] * 255 + alpha / 2) / alpha));
-    }
     return image;
 }
 

@@ -13,9 +13,6 @@ public:
     std::optional<Image> Decode(std::string_view bytes) const override;
 };
 
-/// The picture with its alpha divided out again, as SDL's surfaces and image files want it.
-Image Unpremultiplied(Image image);
-
 /// Throws `std::runtime_error` when the file cannot be written.
 void SavePng(const Image& image, const std::string& file);
 

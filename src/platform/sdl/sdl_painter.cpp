@@ -1,4 +1,5 @@
 #include "platform/sdl/sdl_painter.h"
+#include "platform/premultiplied.h"
 
 #include "platform/log.h"
 #include "platform/sdl/sdl_images.h"

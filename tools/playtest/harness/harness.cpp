@@ -1,6 +1,7 @@
 #include "harness/harness.h"
 
 #include "core/launch.h"
+#include "core/profile/user.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/widgets/text.h"
@@ -18,7 +19,6 @@ using EventType = platform::InputEvent::Type;
 
 namespace {
 
-constexpr std::string_view kProfileKey = "save_xml";
 constexpr std::size_t kLogLinesKept = 2000;
 constexpr int kFramesToCatchUp = 3;  // the game counts its time away on the second frame after the return
 
@@ -28,7 +28,7 @@ Harness::Harness(LaunchOptions options)
     : m_options(std::move(options)),
       m_device({m_options.screen, m_options.language, m_options.overlays, m_options.testAssets}) {
     if (!m_options.profile.empty()) {
-        m_device.store.Set(kProfileKey, m_options.profile);
+        m_device.store.Set(User::kStoreKey, m_options.profile);
         m_device.store.Flush();
     }
     if (m_options.prepare)
@@ -192,7 +192,7 @@ nlohmann::ordered_json Harness::State() {
 }
 
 std::string Harness::Profile() const {
-    return m_device.store.Get(kProfileKey).value_or("");
+    return m_device.store.Get(User::kStoreKey).value_or("");
 }
 
 platform::Image Harness::Pixels() {
