@@ -1,7 +1,7 @@
 #include "economy/roulette/roulette.h"
 
 #include "economy/roulette/sector_roulette.h"
-#include "support/map_test.h"
+#include "economy_test.h"
 
 #include <algorithm>
 #include <array>
@@ -13,11 +13,12 @@ using testing::ElementsAre;
 namespace {
 
 constexpr int kPrice = 30;
+constexpr int kSmallestPack = 20;
 
 /// Coins, hearts, stamina and wild cards, by `TypeReward`.
 using Purse = std::array<int, 4>;
 
-class RouletteTest : public MapTest {
+class RouletteTest : public EconomyTest {
 protected:
     static ProfileBuilder Gambler(double wait) {
         return Traveller(8).Coins(100).Flag("first_launch_roulette").Flag("active_roulette", ToString(wait));
@@ -35,6 +36,18 @@ protected:
         purse.at(static_cast<std::size_t>(prize.m_type)) += prize.m_count;
         purse[0] -= price;
         return purse;
+    }
+
+    /// Orders the smallest pack, which the shop delivers that many seconds later, and waits until the map is free.
+    /// The delivery writes the profile to the disk. Gives the game time at which it lands.
+    double OrderAPackThatLandsIn(float seconds) {
+        conditions().deliverySeconds = seconds;
+        Open("buy_coins", "StoreCoinsDialog");
+        ChoosePack(1);
+        game().Tap("PurchaseSheet/confirm");
+        const double landing = Time::Now() + static_cast<double>(seconds);
+        WaitForNoDialog();
+        return landing;
     }
 
     Ref<SectorRoulette> SectorUnderPointer() {
@@ -128,6 +141,61 @@ TEST_F(RouletteTest, LeavingInTheMiddleOfASpinPaysItOnce) {
     game().Relaunch();
     EXPECT_EQ(Owned(), after);
     EXPECT_NEAR(roulette().GetTimeRoulette(), kDay, 5);
+}
+
+TEST_F(RouletteTest, AfterAKillASpinIsPaidOnceOrNotAtAll) {
+    struct Case {
+        double wait;         // 0 for a free spin
+        bool packMidSpin;    // a late coin pack lands while the wheel turns, and writes the profile to the disk
+        bool killAfterStop;  // or else while it turns
+    };
+    for (const Case& row : {Case{kHour, true, false}, Case{kHour, true, true}, Case{0, true, false},
+                            Case{kHour, false, false}, Case{0, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "wait " << row.wait << ", pack " << row.packMidSpin << ", after the stop "
+                                        << row.killAfterStop);
+        const int price = row.wait > 0 ? kPrice : 0;
+        // Plays up to the moment of the kill, and gives the purse before the spin. The same seed draws the same sector.
+        const auto spin = [&] {
+            Launch(Gambler(row.wait));
+            const double landing = row.packMidSpin ? OrderAPackThatLandsIn(25) : 0;
+            OpenWheel();
+            if (row.packMidSpin) {
+                game().Wait(static_cast<float>(landing - 2 - Time::Now()));
+            }
+            Purse before = Owned();
+            game().Tap("spin");
+            if (row.packMidSpin) {
+                before[0] += kSmallestPack;
+                EXPECT_TRUE(game().WaitUntil([&] { return Owned() == Plus(before, {}, price); }, 2.5f))
+                    << "the pack lands while the wheel turns";
+            }
+            if (row.killAfterStop) {
+                EXPECT_TRUE(game().WaitUntil([&] { return Owned() != Plus(before, {}, price); }, 4));
+            } else {
+                game().Wait(0.5f);
+                EXPECT_EQ(Owned(), Plus(before, {}, price)) << "the wheel has stopped";
+            }
+            return before;
+        };
+        spin();
+        game().Wait(5);
+        const RewardInfo prize = SectorUnderPointer()->Reward();
+
+        const Purse before = spin();
+        // Killed there, killed again right after the start, then quit in order, and killed once more.
+        for (int launch = 1; const bool orderly : {false, false, true, false}) {
+            orderly ? game().Relaunch() : game().KillAndRelaunch();
+            WaitForScene();
+            if (row.packMidSpin) {
+                EXPECT_EQ(Owned(), Plus(before, prize, price)) << "launch " << launch;
+                EXPECT_NEAR(roulette().GetTimeRoulette(), kDay, 60) << "launch " << launch;
+            } else {
+                EXPECT_EQ(Owned(), before) << "launch " << launch;
+                EXPECT_NEAR(roulette().GetTimeRoulette(), row.wait, 60) << "launch " << launch;
+            }
+            ++launch;
+        }
+    }
 }
 
 TEST_F(RouletteTest, WithoutCoinsTheWheelMakesWayForTheStore) {

@@ -3,13 +3,34 @@
 #include "core/core.h"
 
 #include <algorithm>
-#include <utility>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr double kFirstWait = 900;
 constexpr double kWait = 86400;
 constexpr Flag::Name kFirstWaitGiven = "first_launch_roulette";
+/// The prize of the spin that is running: its type and count, as "3 1".
+constexpr Flag::Name kRunningSpin = "running_roulette_spin";
+
+std::string SavedPrize(RewardInfo prize) {
+    return Format("{0} {1}", static_cast<int>(prize.m_type), prize.m_count);
+}
+
+std::optional<RewardInfo> ReadPrize(std::string_view saved) {
+    const std::vector<std::string> words = engine::Words(saved);
+    if (words.size() != 2) {
+        return std::nullopt;
+    }
+    const std::optional<int> type = engine::ParseInt(words[0]);
+    const std::optional<int> count = engine::ParseInt(words[1]);
+    if (!type || !count || *type < 0 || *type > static_cast<int>(TypeReward::JOCKERS)) {
+        return std::nullopt;
+    }
+    return RewardInfo{static_cast<TypeReward>(*type), *count};
+}
 
 }  // namespace
 
@@ -17,10 +38,12 @@ bool Roulette::CheckNeedInitInfo() {
     return Profile().IsFlagYes(Flag::kStaminaTutor);
 }
 
-/// The first wait is left to the map. Started here, it would be charged the time away, which comes next.
+/// The first wait is left to the map. Started here, it would be charged the time away, which comes next. A spin that
+/// was cut short by a kill is paid here, and its wait is charged the time away: the spin came before it.
 void Roulette::OnProfileLoaded() {
     if (CheckNeedInitInfo()) {
         TryLoadRouletteInfo();
+        SettleSpin();
     }
 }
 
@@ -71,9 +94,22 @@ void Roulette::ChangeTimeRoulette(double deltaTime, bool needTween, std::functio
     Profile().Save(true);
 }
 
+void Roulette::StartSpin(RewardInfo prize) {
+    Profile().SetFlagByName(kRunningSpin, SavedPrize(prize));
+}
+
 void Roulette::SettleSpin() {
-    if (const std::optional<RewardInfo> prize = std::exchange(m_owedPrize, std::nullopt)) {
-        SetTimeRoulette();
+    const std::string saved = Profile().GetFlagByName(kRunningSpin);
+    if (saved.empty()) {
+        return;
+    }
+    Profile().ClearFlag(kRunningSpin);
+    if (!m_rouletteInfo) {
+        m_rouletteInfo = RouletteInfo{};
+    }
+    SetTimeRoulette();
+    const std::optional<RewardInfo> prize = ReadPrize(saved);
+    if (myassert(prize.has_value(), "The saved spin has no prize")) {
         CreditReward(*prize);
     }
 }

@@ -15,8 +15,9 @@ struct RouletteInfo {
 /// The prize wheel. It is offered once the player has met stamina, and stays for good. A spin is free when the wait has
 /// run out, and costs coins before that; either kind starts the wait again.
 ///
-/// It holds the prize of the spin that is running, so that a player who leaves in the middle still gets it. The wait is
-/// saved in the flag "active_roulette", which is read only while there is no record in memory.
+/// The wait is saved in the flag "active_roulette", which is read only while there is no record in memory. The prize of
+/// a running spin goes into the profile together with the spin's price, and comes out of it in the same step as it is
+/// paid. So however a run ends, the player has either the spin and its prize, once, or their coins and no spin.
 class Roulette final : public TimedFeature {
 public:
     const std::optional<RouletteInfo>& Info() const { return m_rouletteInfo; }
@@ -31,8 +32,10 @@ public:
     /// Changes the wait, but not below 0. With `needTween` the shown wait counts there, and then `action` runs.
     void ChangeTimeRoulette(double deltaTime, bool needTween, std::function<void()> action);
 
-    void StartSpin(RewardInfo prize) { m_owedPrize = prize; }
-    /// Pays the running spin and starts the wait again, unless that has been done.
+    /// Call it in the step that takes the price, before the profile can be written.
+    void StartSpin(RewardInfo prize);
+    /// Pays the running spin and starts the wait again, unless that has been done: when the wheel stops, when the
+    /// player leaves, or at the next start when the game was killed.
     void SettleSpin();
 
 private:
@@ -48,6 +51,5 @@ private:
     void UpdateRouletteTime(double timeDelta);
 
     std::optional<RouletteInfo> m_rouletteInfo;
-    std::optional<RewardInfo> m_owedPrize;
     CountedTimeChange m_timeChange;
 };
