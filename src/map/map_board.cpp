@@ -250,8 +250,8 @@ void MapBoard::CheckNeedCreateGolemIcon() {
 
 void MapBoard::CheckNeedCreateXCoins() {
     XCoins& offer = *App().m_xCoins;
-    if (offer.CheckNeedInitInfo()) {
-        offer.TryInitXCoinsInfo();
+    offer.TryInitXCoinsInfo();
+    if (offer.HasRecord()) {
         CreateFeatureIcon(offer, "map/x2Coins", Globals.gNoneWideScaleCoeff);
     }
 }

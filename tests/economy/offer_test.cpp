@@ -8,10 +8,21 @@ using testing::SizeIs;
 
 namespace {
 
+void ReopenMap(Harness& game) {
+    CurrentBoard()->StartLoadScene("scenes/map", {.needFade = false});
+    game.Wait(2);
+}
+
 class DoubleCoinsTest : public EconomyTest {
 protected:
+    /// The offer is due at this launch, and none has run yet.
+    static ProfileBuilder Owed(int coins) { return Shopper(coins).Flag(Flag::kCountLoadingMinCoins, "30"); }
     static ProfileBuilder WithSavedOffer(int coins, std::string_view record) {
-        return Shopper(coins).Flag(Flag::kCountLoadingMinCoins, "30").Flag(Flag::kActiveXCoin, record);
+        return Owed(coins).Flag(Flag::kActiveXCoin, record);
+    }
+    /// The profile was last saved that long before the game starts.
+    static std::string SavedAgo(double seconds) {
+        return ToString(platform::VirtualClock::kStart - std::llround(seconds * 1000));
     }
     static double SecondsLeft() { return App().m_xCoins->Info().value_or(XCoinsInfo{}).m_activTime; }
 
@@ -70,15 +81,58 @@ TEST_F(DoubleCoinsTest, ASavedOfferSleepsWhileThePlayerHasCoins) {
     EXPECT_EQ(SavedFlag(Flag::kActiveXCoin), "x2^3600");
 }
 
-TEST_F(DoubleCoinsTest, WithExactlyTwentyCoinsItRunsWithoutAnIcon) {
-    Launch(WithSavedOffer(20, "x2^3600"));
-    EXPECT_FALSE(game().Find("x2Coins"));
-    player().OpenChapter(8);
-    player().CloseDialogs();
+TEST_F(DoubleCoinsTest, TwoDaysAwayLeaveAnOwedOfferItsWholeDayAndEndASavedOne) {
+    const struct {
+        std::string_view saved;      // "" for none
+        std::string_view countdown;  // "" for no icon
+        std::string_view launches;
+        int coinsOfAPack;
+    } cases[] = {
+        {"", "23 h 59 m", "31", 40},  // begun on the map, after the time away
+        {"x2^3600", "", "1", 20},     // ran out while the player was away, and the count starts anew
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        ProfileBuilder profile = Owed(15).Attribute("time_stamp", SavedAgo(2 * kDay));
+        if (!c.saved.empty()) {
+            profile.Flag(Flag::kActiveXCoin, c.saved);
+        }
+        Launch(profile);
+        game().Wait(1);
+        EXPECT_EQ(game().Find("x2Coins") ? Label("x2Coins/time") : "", c.countdown);
+        EXPECT_EQ(SavedFlag(Flag::kCountLoadingMinCoins), c.launches);
 
-    Open("buy_coins", "StoreCoinsDialog");
-    BuyPack(1);
-    EXPECT_EQ(Profile().m_coins, 60);
+        Open(c.countdown.empty() ? "buy_coins" : "x2Coins", "StoreCoinsDialog");
+        BuyPack(1);
+        EXPECT_EQ(Profile().m_coins, 15 + c.coinsOfAPack);
+    }
+}
+
+// The offer is due with 20 coins or fewer, while launches are counted only below 20.
+TEST_F(DoubleCoinsTest, WithTwentyCoinsOrMoreARunningOfferStillShows) {
+    const struct {
+        std::string_view story;
+        ProfileBuilder profile;
+        int coinsLater;  // when the map opens again
+        double secondsLeft;
+    } cases[] = {
+        {"restored at a launch that stops the count", WithSavedOffer(20, "x2^3600"), 20, kHour},
+        {"begun on the map, after that launch", Owed(20), 20, kDay},
+        {"the player has come by coins since", WithSavedOffer(10, "x2^3600"), 25, kHour},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        Launch(c.profile);
+        EXPECT_TRUE(game().Find("x2Coins"));
+        Profile().ChangeCoinsCount(c.coinsLater - Profile().m_coins, false);
+        ReopenMap(game());
+        EXPECT_NEAR(SecondsLeft(), c.secondsLeft, 10);
+
+        ASSERT_TRUE(game().CanTap("x2Coins"));
+        Open("x2Coins", "StoreCoinsDialog");
+        BuyPack(1);
+        EXPECT_EQ(Profile().m_coins, c.coinsLater + 40);
+    }
 }
 
 TEST_F(DoubleCoinsTest, ADamagedRecordStartsAfreshOrEnds) {
@@ -100,10 +154,7 @@ protected:
         game().device().configuration.storePages[name] = {"https://main.example/" + name,
                                                           "https://second.example/" + name};
     }
-    void ReopenMap() {
-        CurrentBoard()->StartLoadScene("scenes/map", {.needFade = false});
-        game().Wait(2);
-    }
+    void ReopenMap() { ::ReopenMap(game()); }
     const std::vector<std::string>& OpenedLinks() { return game().device().system.openedLinks; }
 
     static constexpr Vec2 kOutside{-900, -480};

@@ -3,6 +3,8 @@
 #include "core/core.h"
 #include "map/feature_icon.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kMostCoins = 20;
@@ -21,8 +23,14 @@ bool XCoins::CheckNeedInitInfo() const {
            Profile().GetIntFlagByName(Flag::kCountLoadingMinCoins) >= kFewestLaunches;
 }
 
+/// A new offer is left to the map. Started here, it would be charged the time away, which comes next.
+void XCoins::OnProfileLoaded() {
+    m_newOfferOwed = CheckNeedInitInfo() && !TryLoadXCoinInfo();
+}
+
 void XCoins::TryInitXCoinsInfo() {
-    if (!m_xCoinsInfo && CheckNeedInitInfo() && !TryLoadXCoinInfo()) {
+    const bool owed = std::exchange(m_newOfferOwed, false);
+    if (!m_xCoinsInfo && (owed || CheckNeedInitInfo()) && !TryLoadXCoinInfo()) {
         m_xCoinsInfo = XCoinsInfo{std::string(kDoubleOffer), kDuration};
         Profile().Save(true);
     }
@@ -31,7 +39,11 @@ void XCoins::TryInitXCoinsInfo() {
 bool XCoins::TryLoadXCoinInfo() {
     const std::string record = Profile().GetFlagByName(Flag::kActiveXCoin);
     const std::vector<std::string> fields = engine::Split(record, '^');
-    if (record.empty() || !myassert(fields.size() >= 2, "The saved double-coins offer is malformed")) {
+    if (record.empty()) {
+        return false;
+    }
+    if (!myassert(fields.size() >= 2, "The saved double-coins offer is malformed")) {
+        Profile().ClearFlag(Flag::kActiveXCoin);
         return false;
     }
     m_xCoinsInfo = XCoinsInfo{fields[0], ParseSavedTime(fields[1], "double-coins offer")};

@@ -23,14 +23,15 @@ public:
 
     /// Whether the offer is due.
     bool CheckNeedInitInfo() const;
-    /// When it is due and not running yet, restores the saved offer or starts a new one.
+    /// When it is due, or was due as the game started, and is not running yet: restores the saved offer or starts a
+    /// new one.
     void TryInitXCoinsInfo();
     void UpdateXCoinTime(double timeDelta);
     /// Ends the offer, and starts the count of launches anew.
     void ClearXCoinInfo();
 
 private:
-    void OnProfileLoaded() override { TryInitXCoinsInfo(); }
+    void OnProfileLoaded() override;
     void OnTimePassed(double seconds) override { UpdateXCoinTime(seconds); }
     void OnProfileSaving(XmlElement& /*root*/) override { SaveActiveXCoinInfo(); }
 
@@ -38,4 +39,6 @@ private:
     void SaveActiveXCoinInfo() const;
 
     std::optional<XCoinsInfo> m_xCoinsInfo;
+    /// The offer was due as the game started, and none was saved. The count of that launch may stop it being due.
+    bool m_newOfferOwed = false;
 };
