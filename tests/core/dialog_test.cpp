@@ -144,6 +144,8 @@ TEST_F(DialogTest, TheSwitchesSilenceTheGameAndAreRemembered) {
     game().Tap("OptionsDialog/sound");
     game().Wait(2);
     EXPECT_THAT(game().device().audio.Playing(), IsEmpty());
+    EXPECT_EQ(SavedAttribute("need_music"), "False") << "a kill would forget it";
+    EXPECT_EQ(SavedAttribute("need_sound"), "False");
 
     game().Relaunch();
     WaitForScene();

@@ -238,6 +238,37 @@ TEST_F(AdventureTest, ARecordThatCannotBePlayedMakesWayForANewAdventure) {
     }
 }
 
+TEST_F(AdventureTest, AnAdventureDrawnAfterADamagedRecordOpensUnwonAndKeepsWhatItWins) {
+    // The record is cut short inside its levels, and three stars stand on every level that could be drawn.
+    ProfileBuilder profile =
+        Traveller(26, 1).Coins(10).Hearts(4).Stamina(30).Flag("active_adventure", "36000^^^7_1,12");
+    for (int turn = 7; turn < 26; ++turn) {
+        for (int hand = 1; hand <= CommonFunctions::GetHandCountInTurn(turn); ++hand) {
+            profile.Flag(Format("lr_{0}_{1}_adventure", turn, hand), "3");
+        }
+    }
+    Launch(profile);
+    EXPECT_EQ(game().TakeErrors().size(), 1U);
+    OpenAdventure();
+    game().Wait(3);
+    EXPECT_THAT(OpenDialogNames(), ElementsAre("AdventureDialog"));
+    EXPECT_EQ(Label("stars_needed"), "21");
+    EXPECT_FALSE(game().Find("starCollected"));
+    game().Tap("level_2");
+    ExpectMessage(700);
+    for (const AdventureInfoLevel level : adventure().Info()->levels) {
+        EXPECT_EQ(SavedFlag(Format("lr_{0}_{1}_adventure", level.m_turn, level.m_hand)), "");
+    }
+
+    WinAdventureLevel(1);
+    ReturnToAdventure();
+    game().Relaunch();
+    OpenAdventure();
+    game().Wait(3);
+    EXPECT_EQ(Label("stars_needed"), "18");
+    EXPECT_TRUE(game().CanTap("level_2"));
+}
+
 TEST_F(AdventureTest, EveryChartAndLayoutOpensWithItsLevelsInOrder) {
     Launch(Adventurer());
     for (std::size_t i = 0; i < kAdventureBackgrounds.size(); ++i) {

@@ -147,6 +147,40 @@ TEST_F(LongRealProgram, NoKillLosesTheProfile) {
     EXPECT_EQ(Stored().AttributeOr("coins"), "777");
 }
 
+TEST_F(LongRealProgram, TheSwitchesAreOnTheDiskBeforeAKill) {
+    const ProfileBuilder veteran = ProfileBuilder().ReachedTurn(8).SeenEverything();
+    std::vector<Vec2> presses;
+    Launch(veteran, {.onPress = [&](Vec2 point) { presses.push_back(point); }});
+    game().Tap("options_button");
+    WaitForDialog("OptionsDialog");
+    game().Tap("OptionsDialog/music");
+    game().Tap("OptionsDialog/sound");
+    ASSERT_EQ(presses.size(), 3U);
+
+    StoreProfile(veteran);
+    const VirtualDisplay display;
+    Process window(Command());
+    const auto switchedOff = [this] {
+        std::this_thread::sleep_for(100ms);
+        return Stored().AttributeOr("need_music") == "False" && Stored().AttributeOr("need_sound") == "False";
+    };
+    // Until the map is up, the presses meet nothing.
+    ASSERT_TRUE(Eventually(
+        [&] {
+            VirtualDisplay::Click(presses[0]);
+            std::this_thread::sleep_for(2s);  // the dialog slides in
+            VirtualDisplay::Click(presses[1]);
+            VirtualDisplay::Click(presses[2]);
+            return HasFatalFailure() || Eventually(switchedOff, 5s);
+        },
+        90s));
+
+    EXPECT_EQ(window.Stop(SIGKILL), 128 + SIGKILL);
+    LaunchAndQuit();
+    EXPECT_EQ(Stored().AttributeOr("need_music"), "False");
+    EXPECT_EQ(Stored().AttributeOr("need_sound"), "False");
+}
+
 TEST_F(LongRealProgram, PlaysOnAndKeepsTheProfileWhenNothingCanBeWritten) {
     const auto fullDisk = [] {
         const rlimit nothing{0, 0};

@@ -108,6 +108,7 @@ void OptionsDialog::ToggleMusic() {
     } else {
         music->FadeDownMusicVolume([music] { music->StopMusic(); }, kMusicFadeTime);
     }
+    Profile().Save(true);
 }
 
 void OptionsDialog::ToggleSounds() {
@@ -116,6 +117,7 @@ void OptionsDialog::ToggleSounds() {
     if (!Globals.gNeedPlaySounds) {
         SoundsManager::m_instance->StopLoopSound();
     }
+    Profile().Save(true);
 }
 
 void OptionsDialog::ToggleFullScreen() {

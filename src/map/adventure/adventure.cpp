@@ -68,6 +68,7 @@ void Adventure::TryInitAdventureInfo() {
     }
     if (std::vector<AdventureInfoLevel> levels = GetRandomLevelsForAdventure(); !levels.empty()) {
         m_adventureInfo = AdventureInfo{.m_activTime = kDuration, .levels = std::move(levels)};
+        ClearLevelResults();  // a record that couldn't be read has left its own behind
         Profile().Save(true);
     }
 }
@@ -81,11 +82,15 @@ void Adventure::ClearAdventureInfo() {
         m_icon->Get<FeatureIcon>()->DestroyIcon();
     }
     Profile().ClearFlag(Flag::kActiveAdventure);
+    ClearLevelResults();
+    m_adventureInfo.reset();
+    m_timeChange.Cancel();
+}
+
+void Adventure::ClearLevelResults() const {
     for (const AdventureInfoLevel level : m_adventureInfo->levels) {
         Profile().ClearFlag(Format("lr_{0}_{1}_adventure", level.m_turn, level.m_hand));
     }
-    m_adventureInfo.reset();
-    m_timeChange.Cancel();
 }
 
 // Time

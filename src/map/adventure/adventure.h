@@ -52,6 +52,7 @@ private:
 
     bool TryLoadAdventureInfo();
     void SaveActiveAdventeInfo() const;
+    void ClearLevelResults() const;
     void UpdateAdventureTime(double timeDelta);
     void UpdateTimeToGenerateAdventure(double timeDelta);
 
