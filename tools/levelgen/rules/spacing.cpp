@@ -1,5 +1,6 @@
 #include "rules/spacing.h"
 
+#include <initializer_list>
 #include <limits>
 
 namespace levelgen {
