@@ -6,6 +6,7 @@
 #include "table/cards/table_cards.h"
 #include "table/play/deck.h"
 #include "table/play/open_pile.h"
+#include "table/play/true_cards.h"
 
 #include <map>
 
@@ -117,6 +118,23 @@ TEST_F(ADeal, KeepsACardThatTheLayoutNamesTwiceAndMakesItsFittingCardsFromWhatIs
             Draw();
         }
         EXPECT_THAT(Repeated(Shown(), named), testing::IsEmpty()) << testing::PrintToString(board().pile().Names());
+    }
+}
+
+TEST_F(ADeal, MakesACardToFitFromOneThrownAwayUnseenOnceItsRankHasLeftTheDeck) {
+    Launch(Veteran(), {.seed = 2});
+    PutLayout(Apart({"king_clubs", "7_hearts"}), 7, 2);
+    LoadLevel(game(), 7, 2);
+    WaitForPlay();
+    // Three sevens lie on the table, in the deck and on the pile; the fourth has left the deck unseen.
+    SetNextCard("7_spades");
+    SetOpenCard("7_diamonds");
+    for (const std::string_view suit : kSuits) {
+        CommonFunctions::RemoveFromDeck(CardName("7", suit));
+    }
+    ASSERT_EQ(Shown()["7_clubs"], 0);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(board().trueCards().GetTrueCardImageName("6_clubs"), "7_clubs");
     }
 }
 
