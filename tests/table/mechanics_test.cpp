@@ -229,7 +229,9 @@ void RocksFallOnceAndAddNoUndoStep(ObstacleTest& t) {
 void FedCloudStrikesTwoCards(ObstacleTest& t) {
     t.Feed(520, 640);
     EXPECT_THAT(t.Healths(CLOUDS), ElementsAre(1));
-    t.Feed(920, 640);
+    // The strikes may fall on the card that was just fed.
+    t.TapFitting(920, 640);
+    t.Rest();
     EXPECT_EQ(t.Count(CLOUDS), 0);
     EXPECT_EQ(t.CardCount(), 11);
 }

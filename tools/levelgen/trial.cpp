@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
+#include <string>
 
 namespace levelgen {
 
@@ -49,10 +51,18 @@ struct Setting {
           gathered(table.Where([](const Piece& piece) { return piece.kind->role == Role::kGathered; })),
           groups(LockGroups(table, MechanicOf(plan.level.turnId))),
           keysNeeded(locks ? KeysNeeded(table, MechanicOf(plan.level.turnId)) : 0) {
+        std::set<std::string> named;
+        for (int i = 0; i < kRankCount * static_cast<int>(kSuits.size()); ++i) {
+            firstPack.push_back(i % kRankCount);
+        }
         for (const Piece& piece : table.Pieces()) {
             const std::string face = CardFaceOf(piece.slot.m_cardName).name;
             const auto rank = std::ranges::find(kRanks, RankOf(face));
             fixedRanks.push_back(rank == kRanks.end() ? -1 : static_cast<int>(rank - kRanks.begin()));
+            // The game deals from a pack that lacks the cards that the layout names, each once.
+            if (fixedRanks.back() >= 0 && IsCardName(face) && named.insert(face).second) {
+                firstPack.erase(std::ranges::find(firstPack, fixedRanks.back()));
+            }
         }
     }
 
@@ -65,13 +75,16 @@ struct Setting {
     std::vector<Set> groups;
     int keysNeeded;
     std::vector<int> fixedRanks;
+    std::vector<int> firstPack;
 };
 
 class Deal {
 public:
     Deal(const Setting& setting, Dice& dice)
         : m_setting(setting), m_table(setting.table), m_dice(dice), m_left(m_table.All()), m_keys(setting.keys),
-          m_locked(setting.locks), m_drawsToTrueCard(setting.plan.level.handId == 3 ? 3 : 1) {
+          m_locked(setting.locks), m_packLeft(static_cast<int>(setting.firstPack.size())),
+          m_drawsToTrueCard(setting.plan.level.handId == 3 ? 3 : 1) {
+        std::ranges::copy(setting.firstPack, m_pack.begin());
         for (const int piece : Members(m_left)) {
             m_ranks[piece] = setting.fixedRanks[piece] >= 0 ? setting.fixedRanks[piece] : RandomRank();
             m_feeds[piece] = m_table[piece].kind->feeds;
@@ -124,10 +137,19 @@ private:
 
     Set InSight() const { return Uncovered(m_setting.cards & ~m_locked); }
 
-    /// Like the game's, it may fit a card that is still held.
+    /// Like the game's, it may fit a card that is still held. It comes out of the pack, while the pack has one.
     int TrueRank() {
         const Set uncovered = Uncovered(m_setting.cards);
-        return uncovered ? Above(m_ranks[m_dice.AnyOf(uncovered)]) : RandomRank();
+        if (!uncovered) {
+            return RandomRank();
+        }
+        const int rank = Above(m_ranks[m_dice.AnyOf(uncovered)]);
+        const auto left = m_pack.begin() + m_packLeft;
+        if (const auto card = std::find(m_pack.begin(), left, rank); card != left) {
+            std::iter_swap(card, left - 1);
+            --m_packLeft;
+        }
+        return rank;
     }
 
     bool Move() {
@@ -245,12 +267,12 @@ private:
     Dice& m_dice;
     std::array<int, kMostPieces> m_ranks{};
     std::array<int, kMostPieces> m_feeds{};
-    std::array<int, kRankCount * kSuits.size()> m_pack{};
-    int m_packLeft = 0;
     std::vector<int> m_pile;
     Set m_left;
     Set m_keys;
     Set m_locked;
+    std::array<int, kRankCount * kSuits.size()> m_pack{};
+    int m_packLeft;
     Set m_fed = 0;
     int m_drawsLeft = kDraws;
     int m_drawsToTrueCard;

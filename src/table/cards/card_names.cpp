@@ -81,6 +81,16 @@ void RemoveFromDeck(std::string_view imgName) {
     }
 }
 
+std::string TakeCardOfRank(std::string_view rank) {
+    const auto found = std::ranges::find(Globals.gDeck, rank, [](const std::string& name) { return RankOf(name); });
+    if (found == Globals.gDeck.end()) {
+        return "";
+    }
+    std::string name = std::move(*found);
+    Globals.gDeck.erase(found);
+    return name;
+}
+
 bool MatchCardsName(std::string_view cardName1, std::string_view cardName2) {
     if (Globals.gCheatMode || engine::Contains(cardName1, kJoker) || engine::Contains(cardName2, kJoker)) {
         return true;

@@ -35,6 +35,8 @@ void GenerateDeck();
 /// whenever it runs dry.
 std::string GetRandomCardImgName(std::string_view skipCardName = "");
 void RemoveFromDeck(std::string_view imgName);
+/// Takes the next card of that rank off the shared deck; "" when the deck holds none.
+std::string TakeCardOfRank(std::string_view rank);
 
 /// The rank rule: two ranks fit when they are neighbours, with the ace next to both the two and the king.
 bool MatchCardsName(std::string_view cardName1, std::string_view cardName2);

@@ -48,8 +48,11 @@ std::string TableCards::LevelXmlName() const {
 }
 
 void TableCards::RemoveCardsFromDeckOnStart() const {
+    // A slot may name its card with a suffix, "7_spades_closed"; the deck holds it as "7_spades".
     for (const CardInfo& slot : m_cardsInfo) {
-        CommonFunctions::RemoveFromDeck(slot.m_cardName);
+        if (const std::string face = CardFaceOf(slot.m_cardName).name; IsCardName(face)) {
+            CommonFunctions::RemoveFromDeck(face);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "table/cards/table_cards.h"
 #include "table/game_board.h"
 #include "table/obstacles/obstacles.h"
+#include "table/play/deck.h"
 #include "table/play/open_pile.h"
 
 #include <algorithm>
@@ -63,6 +64,21 @@ std::vector<Ref<Card>> TrueCards::Candidates(Options options) const {
 }
 
 std::string TrueCards::WithUnusedSuit(std::string_view rank, const std::vector<Ref<Card>>& candidates) {
+    // From the shared deck, like every other card of the deal, so that it shows no card that lies on the table, in the
+    // deck or on the pile.
+    if (std::string name = CommonFunctions::TakeCardOfRank(rank); !name.empty()) {
+        return name;
+    }
+    // Every card of the rank has left the deck, but some may have been thrown away unseen.
+    std::vector<std::string> unseen;
+    for (const std::string_view suit : kSuits) {
+        if (std::string name = CardName(rank, suit); !IsInSight(name)) {
+            unseen.push_back(std::move(name));
+        }
+    }
+    if (!unseen.empty()) {
+        return AnyOf(unseen, Globals.gRand);
+    }
     while (true) {
         std::string name = CardName(rank, AnyOf(kSuits, Globals.gRand));
         m_tryForceCardNameCount = (m_tryForceCardNameCount + 1) % kMaxAttempts;
@@ -71,6 +87,13 @@ std::string TrueCards::WithUnusedSuit(std::string_view rank, const std::vector<R
             return name;
         }
     }
+}
+
+bool TrueCards::IsInSight(std::string_view cardName) const {
+    const auto& deck = m_board.deck().Names();
+    const auto& pile = m_board.pile().Names();
+    return std::ranges::count(deck, cardName) > 0 || std::ranges::count(pile, cardName) > 0 ||
+           std::ranges::any_of(m_board.cards().AllCards(), [&](Ref<Card> card) { return card->Name() == cardName; });
 }
 
 std::string TrueCards::GetTrueCardNameToOpen() {

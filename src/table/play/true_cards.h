@@ -34,6 +34,8 @@ public:
 private:
     std::vector<Ref<Card>> Candidates(Options options) const;
     std::string WithUnusedSuit(std::string_view rank, const std::vector<Ref<Card>>& candidates);
+    /// Whether the card lies on the table, in the deck or on the pile.
+    bool IsInSight(std::string_view cardName) const;
 
     GameBoard& m_board;
     int m_tryForceCardNameCount = 0;
