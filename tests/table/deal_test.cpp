@@ -68,8 +68,9 @@ TEST_F(ADeal, OfAShippedLevelShowsNoCardTwiceAlsoAfterARestart) {
         SCOPED_TRACE(Format("{0}-{1} seed {2}", level.turnId, level.handId, level.seed));
         Launch(Veteran(), {.seed = level.seed});
         EnterLevel(game(), level.turnId, level.handId);
+        const std::vector<CardInfo> slots = ReadLayout(LayoutPath(level.turnId, level.handId)).value();
         std::vector<std::string> images;
-        for (const CardInfo& slot : ReadLayout(LayoutPath(level.turnId, level.handId)).value()) {
+        for (const CardInfo& slot : slots) {
             images.push_back(slot.m_cardName);
         }
         const Counts named = Named(images);
