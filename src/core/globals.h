@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,10 @@ struct GlobalState {
     bool gNeedGenerateTrueCard = false;
     std::vector<Ref<Dialog>> gLastOpenDialogs;  // hidden under a newer one, the last hidden on top
     std::vector<Ref<Node>> gSavedMapParts;
-    std::vector<std::string> gDeck;
+    std::vector<std::string> gDeck;  // the shared deck that a level deals from, next card first
+    // What the deal has done with the cards of the shared deck
+    std::set<std::string, std::less<>> gDealtCards;  // put on the table, in the deck or on the pile
+    std::vector<std::string> gThrownAwayCards;       // taken and dropped before anyone saw them, not dealt since
     std::map<std::string, int> gSpendItemsInLevel;
     Ref<AudioSource> gPlayedLoopedLockerSound;
     Ref<Node> gTipsBack;

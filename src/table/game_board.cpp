@@ -169,7 +169,7 @@ void GameBoard::InitPlayedLevelInfo() const {
 
 /// What every attempt starts from: the first, and each after a restart.
 void GameBoard::DealTable(bool needHideDeck) {
-    CommonFunctions::GenerateDeck();
+    CommonFunctions::StartDeal();
     m_cards->RemoveCardsFromDeckOnStart();
     m_cards->GenerateGameBoardCards();
     m_deckRow->InitDeckObject(needHideDeck);

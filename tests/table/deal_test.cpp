@@ -1,5 +1,5 @@
 #include "harness/levels.h"
-#include "support/table_test.h"
+#include "support/companion_test.h"
 #include "table/cards/card.h"
 #include "table/cards/card_names.h"
 #include "table/cards/level_layout.h"
@@ -14,7 +14,7 @@ namespace {
 
 using Counts = std::map<std::string, int>;
 
-class ADeal : public TableTest {
+class ADeal : public CompanionTest {
 protected:
     /// Every card of the table, face up or not, and of the deck; with `withPile` also those of the pile.
     Counts Shown(bool withPile = true) {
@@ -41,6 +41,29 @@ protected:
             }
         }
         return named;
+    }
+
+    /// The opening card and up to that many draws, as the pile shows them.
+    std::vector<std::string> OpenAndDraw(int draws) {
+        for (; draws > 0 && !board().deck().IsEmpty(); --draws) {
+            Draw();
+        }
+        return board().pile().Names();
+    }
+
+    /// Those of the pile that repeat an earlier one, or a card of the table.
+    std::vector<std::string> RepeatedOnThePile() {
+        Counts seen;
+        for (const Ref<Card> card : board().cards().AllCards()) {
+            ++seen[card->Name()];
+        }
+        std::vector<std::string> repeated;
+        for (const std::string& name : board().pile().Names()) {
+            if (seen[name]++ > 0) {
+                repeated.push_back(name);
+            }
+        }
+        return repeated;
     }
 
     /// The cards shown more often than the layout names them.
@@ -122,20 +145,113 @@ TEST_F(ADeal, KeepsACardThatTheLayoutNamesTwiceAndMakesItsFittingCardsFromWhatIs
     }
 }
 
-TEST_F(ADeal, MakesACardToFitFromOneThrownAwayUnseenOnceItsRankHasLeftTheDeck) {
-    Launch(Veteran(), {.seed = 2});
-    PutLayout(Apart({"king_clubs", "7_hearts"}), 7, 2);
-    LoadLevel(game(), 7, 2);
-    WaitForPlay();
-    // Three sevens lie on the table, in the deck and on the pile; the fourth has left the deck unseen.
-    SetNextCard("7_spades");
-    SetOpenCard("7_diamonds");
-    for (const std::string_view suit : kSuits) {
-        CommonFunctions::RemoveFromDeck(CardName("7", suit));
+// A 7 would fit the 6, but all four lie under the cards: the other cards' next ranks are still unseen.
+TEST_F(ADeal, FitsACardMadeToFitToACandidateWhoseNextRankIsStillUnseen) {
+    Layout layout = Apart({"7_hearts_closed", "7_spades_closed", "7_diamonds_closed", "7_clubs_closed"});
+    const std::vector<std::string> upper = {"6_clubs", "9_clubs", "4_hearts", "jack_spades"};
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        layout.push_back({upper[i], layout[i].position});
     }
-    ASSERT_EQ(Shown()["7_clubs"], 0);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(board().trueCards().GetTrueCardImageName("6_clubs"), "7_clubs");
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        Launch(Veteran(), {.seed = seed});
+        PutLayout(layout, 7, 2);
+        LoadLevel(game(), 7, 2);
+        WaitForPlay();
+        const std::vector<std::string> pile = OpenAndDraw(8);
+        EXPECT_THAT(RepeatedOnThePile(), testing::IsEmpty()) << testing::PrintToString(pile);
+    }
+}
+
+// Levels whose opening card repeated a card of the deal although another would have fitted unseen. The small ones are
+// also drawn from, and the large ones take more cards than a pack holds, so that the shared deck runs out.
+TEST_F(ADeal, OfAShippedLevelMakesItsFittingCardsOfCardsNotYetMet) {
+    struct Case {
+        int turnId;
+        int handId;
+        std::uint64_t seed;
+    };
+    const ProfileBuilder player = ProfileBuilder().ReachedTurn(170).SeenEverything().Flag(Flag::kWildCards, "9_wild");
+    const auto enter = [&](const Case& level) {
+        Launch(player, {.seed = level.seed});
+        EnterLevel(game(), level.turnId, level.handId);
+    };
+    for (const Case& level : {Case{20, 1, 1}, Case{37, 1, 1}, Case{58, 3, 3}, Case{93, 1, 2}, Case{140, 1, 1}}) {
+        SCOPED_TRACE(Format("{0}-{1} seed {2}", level.turnId, level.handId, level.seed));
+        enter(level);
+        ASSERT_LE(board().cards().Count(), 30);
+        EXPECT_EQ(Shown()[board().pile().GetOpenedCardName()], 1);
+        const std::vector<std::string> pile = OpenAndDraw(15);
+        EXPECT_THAT(RepeatedOnThePile(), testing::IsEmpty()) << testing::PrintToString(pile);
+    }
+    for (const Case& level : {Case{72, 4, 2}, Case{105, 3, 1}, Case{150, 5, 1}, Case{151, 4, 2}, Case{163, 2, 2}}) {
+        SCOPED_TRACE(Format("{0}-{1} seed {2}", level.turnId, level.handId, level.seed));
+        enter(level);
+        ASSERT_GT(board().cards().Count() + Deck::kDeckCardsCount, 52);
+        const std::string open = board().pile().GetOpenedCardName();
+        EXPECT_FALSE(std::ranges::any_of(board().cards().AllCards(), [&](Ref<Card> card) {
+            return card->m_opened && card->Name() == open;
+        })) << open;
+    }
+}
+
+// One 7 left the deck unseen; the 7 of clubs was shot off in full view.
+TEST_F(ADeal, MakesACardToFitFromOneThrownAwayUnseenButNeverFromOneThatWasShotOff) {
+    int tried = 0;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        Launch(Veteran().PlayerLevel(3).Stamina(50), {.seed = seed});
+        PutLayout(Apart({"7_clubs", "7_spades", "king_clubs", "queen_hearts"}), 7, 2);
+        LoadLevel(game(), 7, 2);
+        WaitForPlay();
+        // Both other 7s are dealt, and one of them is not in the deck, to be drawn and renamed as it has the open
+        // card's rank.
+        const std::vector<std::string>& deck = board().deck().Names();
+        const auto inDeck = [&deck](std::string_view name) { return std::ranges::count(deck, name) > 0; };
+        if (inDeck("7_hearts") && inDeck("7_diamonds")) {
+            continue;
+        }
+        ++tried;
+        const std::string unseen = inDeck("7_diamonds") ? "7_hearts" : "7_diamonds";
+        CommonFunctions::RemoveFromDeck("7_hearts");
+        CommonFunctions::RemoveFromDeck("7_diamonds");
+        SetOpenCard("7_spades");
+        SetNextCard(unseen);
+        Draw();
+        ASSERT_NE(RankOf(board().pile().GetOpenedCardName()), "7");
+
+        TapCompanion(NameAb::ELVE);
+        WaitForAim();
+        TapCard("7_clubs");
+        WaitForRest();
+        ASSERT_FALSE(CardNamed("7_clubs"));
+        EXPECT_EQ(board().trueCards().GetTrueCardImageName("6_hearts"), unseen);
+    }
+    EXPECT_GE(tried, 6);
+}
+
+// Every 2 is dealt, so the knight's card repeats one, but never the one that it replaces.
+TEST_F(ADeal, GivesTheKnightACardOtherThanTheOpenCardItReplaces) {
+    Layout layout;
+    for (const std::string_view two : {"2_hearts_closed", "2_diamonds_closed", "2_clubs_closed", "ace_clubs"}) {
+        layout.push_back({std::string(two), {0, 0}});
+    }
+    for (const bool twoOfSpadesDealt : {false, true}) {
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+            SCOPED_TRACE(Format("seed {0}, the 2 of spades dealt: {1}", seed, twoOfSpadesDealt));
+            Launch(Veteran().PlayerLevel(7).Stamina(50), {.seed = seed});
+            PutLayout(layout, 7, 2);
+            LoadLevel(game(), 7, 2);
+            WaitForPlay();
+            SetOpenCard("2_spades");
+            if (twoOfSpadesDealt) {
+                CommonFunctions::RemoveFromDeck("2_spades");
+            }
+            Use(NameAb::GUARD);
+            EXPECT_EQ(RankOf(board().pile().GetOpenedCardName()), "2");
+            EXPECT_NE(board().pile().GetOpenedCardName(), "2_spades");
+            EXPECT_EQ(ShownCard(), board().pile().GetOpenedCardName());
+        }
     }
 }
 

@@ -20,6 +20,11 @@ int WildOrder(std::string_view name) {
     return RankIndex(engine::Contains(name, "_wild") ? RankOf(name) : name);
 }
 
+/// One of the 52, not a wild card.
+bool IsPackCard(std::string_view name) {
+    return IsCardName(name) && name != kJoker && name != WildCardName(name);
+}
+
 }  // namespace
 
 std::string_view RankOf(std::string_view cardName) {
@@ -62,6 +67,12 @@ void GenerateDeck() {
     Globals.gDeck = ShuffleList(names);
 }
 
+void StartDeal() {
+    GenerateDeck();
+    Globals.gDealtCards.clear();
+    Globals.gThrownAwayCards.clear();
+}
+
 std::string GetRandomCardImgName(std::string_view skipCardName) {
     while (true) {
         if (Globals.gDeck.empty()) {
@@ -70,7 +81,12 @@ std::string GetRandomCardImgName(std::string_view skipCardName) {
         std::string name = std::move(Globals.gDeck.front());
         Globals.gDeck.erase(Globals.gDeck.begin());
         if (RankOf(name) != RankOf(skipCardName)) {
+            RemoveFromDeck(name);
             return name;
+        }
+        // A fresh deck holds the cards that were in play before it, and those have been seen.
+        if (!IsDealt(name)) {
+            ThrowAway(name);
         }
     }
 }
@@ -79,16 +95,21 @@ void RemoveFromDeck(std::string_view imgName) {
     if (const auto found = std::ranges::find(Globals.gDeck, imgName); found != Globals.gDeck.end()) {
         Globals.gDeck.erase(found);
     }
+    if (const auto found = std::ranges::find(Globals.gThrownAwayCards, imgName);
+        found != Globals.gThrownAwayCards.end()) {
+        Globals.gThrownAwayCards.erase(found);
+    }
+    Globals.gDealtCards.emplace(imgName);
 }
 
-std::string TakeCardOfRank(std::string_view rank) {
-    const auto found = std::ranges::find(Globals.gDeck, rank, [](const std::string& name) { return RankOf(name); });
-    if (found == Globals.gDeck.end()) {
-        return "";
+bool IsDealt(std::string_view imgName) {
+    return Globals.gDealtCards.contains(imgName);
+}
+
+void ThrowAway(std::string_view imgName) {
+    if (IsPackCard(imgName) && std::ranges::count(Globals.gThrownAwayCards, imgName) == 0) {
+        Globals.gThrownAwayCards.emplace_back(imgName);
     }
-    std::string name = std::move(*found);
-    Globals.gDeck.erase(found);
-    return name;
 }
 
 bool MatchCardsName(std::string_view cardName1, std::string_view cardName2) {

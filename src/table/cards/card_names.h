@@ -31,12 +31,17 @@ namespace CommonFunctions {
 
 /// Makes the shared deck 52 freshly shuffled names.
 void GenerateDeck();
-/// Takes the next name off the shared deck, throwing away those of the rank of `skipCardName`. The deck is made anew
-/// whenever it runs dry.
+/// Starts a level's deal: a fresh shared deck, of which nothing has been dealt or thrown away yet.
+void StartDeal();
+/// Deals the next name off the shared deck, throwing away unseen those of the rank of `skipCardName`. The deck is made
+/// anew whenever it runs dry, and the deal goes on.
 std::string GetRandomCardImgName(std::string_view skipCardName = "");
+/// Deals that very card, out of the shared deck or from those thrown away, wherever it is.
 void RemoveFromDeck(std::string_view imgName);
-/// Takes the next card of that rank off the shared deck; "" when the deck holds none.
-std::string TakeCardOfRank(std::string_view rank);
+/// Whether this deal has had that card out, whether or not it is still in play.
+bool IsDealt(std::string_view imgName);
+/// A dealt card has left play without anyone seeing it, and so may be dealt again.
+void ThrowAway(std::string_view imgName);
 
 /// The rank rule: two ranks fit when they are neighbours, with the ace next to both the two and the king.
 bool MatchCardsName(std::string_view cardName1, std::string_view cardName2);

@@ -17,6 +17,7 @@
 #include "table/tutorials/tutorial_checks.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -111,6 +112,7 @@ std::string Deck::ChooseDrawnName(Ref<Card> card, DrawOptions options) {
 
     if (options.needTrueCard) {
         m_countFalseCard = 0;
+        DropUnseen(name);
         name = trueCards.SetTrueDeckCardForTutor();
         return name.empty() ? trueCards.GetTrueCardImageName("", {.needCheckByFlag = options.needCheckUpperByFlag})
                             : name;
@@ -118,9 +120,11 @@ std::string Deck::ChooseDrawnName(Ref<Card> card, DrawOptions options) {
     // A card that the player has seen, in the preview or before an undo, has to stay what it was.
     const bool wasSeen = DeckRow::ShowsNextCard() || card->m_fromUndo;
     if (!wasSeen && m_board.pile().IsCardNameSameNominal(name)) {
+        DropUnseen(name);
         name = CommonFunctions::GetRandomCardImgName(name);
     }
     if (!IsFirstLevelWon()) {
+        DropUnseen(name);
         name = trueCards.GetTrueCardImageName();
         AddName(name);
     }
@@ -152,12 +156,23 @@ void Deck::InitNextDeckCard() {
     if (m_clickCountOnDeckCardToForceCard == 0) {
         const int modifier = Testers::IsTesting() ? 0 : Profile().GetForceCardModifyer();
         m_clickCountOnDeckCardToForceCard = modifier + Globals.gBaseCountForForce + Globals.gRand.Next(2);
-        m_playerDeck.back() = m_board.trueCards().GetTrueCardImageName();
+        ReplaceTopName(m_board.trueCards().GetTrueCardImageName());
         m_skipDecClickCountToForceCard = true;
     }
     if (m_countFalseCard >= kMaxMisses) {
-        m_playerDeck.back() = m_board.trueCards().GetTrueCardImageName("", {.needCheckByFlag = true});
+        ReplaceTopName(m_board.trueCards().GetTrueCardImageName("", {.needCheckByFlag = true}));
         m_countFalseCard = 0;
+    }
+}
+
+void Deck::ReplaceTopName(std::string name) {
+    DropUnseen(std::exchange(m_playerDeck.back(), std::move(name)));
+}
+
+void Deck::DropUnseen(const std::string& name) const {
+    // A twin in sight has been seen, such as the one that the first level's draws leave on top of the deck.
+    if (!m_board.trueCards().IsInSight(name)) {
+        CommonFunctions::ThrowAway(name);
     }
 }
 

@@ -56,6 +56,9 @@ private:
     void CountDraw();
     void TurnOntoPile(Ref<Card> card, const std::string& name);
     void InitNextDeckCard();
+    void ReplaceTopName(std::string name);
+    /// A name that leaves the deck before it is shown, and is no longer in sight, may come back as a card made to fit.
+    void DropUnseen(const std::string& name) const;
     void OnDeckRunOut();
     void SettleInDeck(Ref<Card> returningCard);
 

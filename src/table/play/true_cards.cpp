@@ -12,6 +12,8 @@
 #include "table/play/open_pile.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 namespace {
 
@@ -44,14 +46,24 @@ std::string TrueCards::GetTrueCardImageName(std::string_view cardName, Options o
     if (!myassert(!candidates.empty(), ExpectedAssertion::NoCardToFit)) {
         return CommonFunctions::GetRandomCardImgName();
     }
+    // The card that it must fit is given, or it may fit any candidate: one rank for each.
+    std::vector<std::string> fitted;
     if (cardName.empty()) {
-        cardName = AnyOf(candidates, Globals.gRand)->Name();
+        std::ranges::transform(candidates, std::back_inserter(fitted), &Card::Name);
+    } else {
+        fitted.emplace_back(cardName);
     }
-    const std::string rank = RankAbove(cardName);
-    if (!myassert(!rank.empty(), Format("\"{0}\" has no rank", cardName))) {
+    std::vector<std::string> ranks;
+    std::ranges::transform(fitted, std::back_inserter(ranks), RankAbove);
+    if (std::string name = DealUnseenCard(ranks); !name.empty()) {
+        return name;
+    }
+    // Every card that would fit has been in play already, so one of them shows again.
+    const auto chosen = static_cast<std::size_t>(Globals.gRand.Next(static_cast<int>(ranks.size())));
+    if (!myassert(!ranks[chosen].empty(), Format("\"{0}\" has no rank", fitted[chosen]))) {
         return CommonFunctions::GetRandomCardImgName();
     }
-    return WithUnusedSuit(rank, candidates);
+    return WithUnusedSuit(ranks[chosen], candidates, options);
 }
 
 std::vector<Ref<Card>> TrueCards::Candidates(Options options) const {
@@ -63,24 +75,46 @@ std::vector<Ref<Card>> TrueCards::Candidates(Options options) const {
     return marked;
 }
 
-std::string TrueCards::WithUnusedSuit(std::string_view rank, const std::vector<Ref<Card>>& candidates) {
-    // From the shared deck, like every other card of the deal, so that it shows no card that lies on the table, in the
-    // deck or on the pile.
-    if (std::string name = CommonFunctions::TakeCardOfRank(rank); !name.empty()) {
+std::string TrueCards::DealUnseenCard(const std::vector<std::string>& ranks) {
+    const std::set<std::string, std::less<>> inSight = NamesInSight();
+    const auto unseen = [&inSight](std::string_view name) { return !inSight.contains(name); };
+    std::vector<std::string> undealt;
+    std::ranges::copy_if(Globals.gDeck, std::back_inserter(undealt),
+                         [&](std::string_view name) { return unseen(name) && !CommonFunctions::IsDealt(name); });
+    std::vector<std::string> thrownAway;
+    std::ranges::copy_if(Globals.gThrownAwayCards, std::back_inserter(thrownAway), unseen);
+
+    for (const std::vector<std::string>* source : {&undealt, &thrownAway}) {
+        const auto ofRank = [source](std::string_view rank) {
+            std::vector<std::string> cards;
+            std::ranges::copy_if(*source, std::back_inserter(cards),
+                                 [rank](std::string_view name) { return RankOf(name) == rank; });
+            return cards;
+        };
+        // One entry for each candidate that a card of the source would fit.
+        std::vector<std::string> served;
+        std::ranges::copy_if(ranks, std::back_inserter(served),
+                             [&](const std::string& rank) { return !rank.empty() && !ofRank(rank).empty(); });
+        if (served.empty()) {
+            continue;
+        }
+        const std::vector<std::string> cards = ofRank(AnyOf(served, Globals.gRand));
+        // The shared deck is shuffled already.
+        std::string name = source == &undealt ? cards.front() : AnyOf(cards, Globals.gRand);
+        CommonFunctions::RemoveFromDeck(name);
         return name;
     }
-    // Every card of the rank has left the deck, but some may have been thrown away unseen.
-    std::vector<std::string> unseen;
-    for (const std::string_view suit : kSuits) {
-        if (std::string name = CardName(rank, suit); !IsInSight(name)) {
-            unseen.push_back(std::move(name));
-        }
-    }
-    if (!unseen.empty()) {
-        return AnyOf(unseen, Globals.gRand);
-    }
+    return "";
+}
+
+std::string TrueCards::WithUnusedSuit(std::string_view rank, const std::vector<Ref<Card>>& candidates,
+                                      Options options) {
+    const std::string openCard = options.needOtherThanOpenCard ? m_board.pile().GetOpenedCardName() : "";
     while (true) {
         std::string name = CardName(rank, AnyOf(kSuits, Globals.gRand));
+        if (name == openCard) {
+            continue;
+        }
         m_tryForceCardNameCount = (m_tryForceCardNameCount + 1) % kMaxAttempts;
         if (m_tryForceCardNameCount == 0 ||
             std::ranges::none_of(candidates, [&](Ref<Card> card) { return card->Name() == name; })) {
@@ -89,11 +123,17 @@ std::string TrueCards::WithUnusedSuit(std::string_view rank, const std::vector<R
     }
 }
 
+std::set<std::string, std::less<>> TrueCards::NamesInSight() const {
+    std::set<std::string, std::less<>> names(m_board.deck().Names().begin(), m_board.deck().Names().end());
+    names.insert(m_board.pile().Names().begin(), m_board.pile().Names().end());
+    for (const Ref<Card> card : m_board.cards().AllCards()) {
+        names.insert(card->Name());
+    }
+    return names;
+}
+
 bool TrueCards::IsInSight(std::string_view cardName) const {
-    const auto& deck = m_board.deck().Names();
-    const auto& pile = m_board.pile().Names();
-    return std::ranges::count(deck, cardName) > 0 || std::ranges::count(pile, cardName) > 0 ||
-           std::ranges::any_of(m_board.cards().AllCards(), [&](Ref<Card> card) { return card->Name() == cardName; });
+    return NamesInSight().contains(cardName);
 }
 
 std::string TrueCards::GetTrueCardNameToOpen() {

@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,17 +11,21 @@ class Card;
 class GameBoard;
 
 /// Makes up true cards: names that fit an uncovered card of the table.
+///
+/// A true card is one of the deal that the player has not met: still in the shared deck and nowhere in sight, or else
+/// one that the deal threw away unseen. Only when no card that would fit is left so does a card show twice.
 class TrueCards {
 public:
     struct Options {
         bool needCheckByFlag = false;     // trust the marks of the last uncover pass
         bool needSkipLockedCard = false;  // leave out cards under obstacles
+        bool needOtherThanOpenCard = false;
     };
 
     explicit TrueCards(GameBoard& board) : m_board(board) {}
 
-    /// A card one rank above `cardName`, or above a random uncovered card when that is empty. With no uncovered card
-    /// it is any card, after an assertion.
+    /// A card one rank above `cardName`, or above a random uncovered card when that is empty: among those, one that a
+    /// card not yet met would fit. With no uncovered card it is any card, after an assertion.
     std::string GetTrueCardImageName(std::string_view cardName, Options options);
     std::string GetTrueCardImageName(std::string_view cardName = "") { return GetTrueCardImageName(cardName, {}); }
     /// A true card for the card that the next play must fit; "" when there is none.
@@ -30,12 +35,17 @@ public:
 
     /// Whether the name fits a card that lies uncovered and face up.
     bool CheckAvalibleCardInDeck(std::string_view cardName) const;
+    /// Whether the card lies on the table, in the deck or on the pile.
+    bool IsInSight(std::string_view cardName) const;
 
 private:
     std::vector<Ref<Card>> Candidates(Options options) const;
-    std::string WithUnusedSuit(std::string_view rank, const std::vector<Ref<Card>>& candidates);
-    /// Whether the card lies on the table, in the deck or on the pile.
-    bool IsInSight(std::string_view cardName) const;
+    /// Deals a card of one of the ranks, chosen as if for a random candidate, that the player has not met; "" when
+    /// there is none.
+    std::string DealUnseenCard(const std::vector<std::string>& ranks);
+    /// A card of that rank, preferably of a suit that no candidate shows.
+    std::string WithUnusedSuit(std::string_view rank, const std::vector<Ref<Card>>& candidates, Options options);
+    std::set<std::string, std::less<>> NamesInSight() const;
 
     GameBoard& m_board;
     int m_tryForceCardNameCount = 0;

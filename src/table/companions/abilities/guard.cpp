@@ -29,7 +29,8 @@ std::string ChooseOpenCard(GameBoard& board) {
     const bool hasCardToFit =
         !board.cards().GetUpperCards({.needLockedCards = isTutorial, .needSwampCard = true}).empty();
     if ((level == 2 || isTutorial) && hasCardToFit) {
-        return board.trueCards().GetTrueCardImageName("", {.needSkipLockedCard = !isTutorial});
+        return board.trueCards().GetTrueCardImageName(
+            "", {.needSkipLockedCard = !isTutorial, .needOtherThanOpenCard = true});
     }
     return CommonFunctions::GetRandomCardImgName(board.pile().GetOpenedCardName());
 }
