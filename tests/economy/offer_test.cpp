@@ -25,6 +25,10 @@ protected:
         return ToString(platform::VirtualClock::kStart - std::llround(seconds * 1000));
     }
     static double SecondsLeft() { return App().m_xCoins->Info().value_or(XCoinsInfo{}).m_activTime; }
+    /// The profile as it would survive a kill.
+    XmlElement OnDisk() {
+        return engine::ParseXml(game().device().store.flushed.at(std::string(User::kStoreKey))).value();
+    }
 
     void ExpectOfferOver() {
         game().Wait(1);
@@ -73,12 +77,14 @@ TEST_F(DoubleCoinsTest, RunsOnRealTimeWhereverThePlayerIs) {
     ExpectOfferOver();
 }
 
-TEST_F(DoubleCoinsTest, ASavedOfferSleepsWhileThePlayerHasCoins) {
+TEST_F(DoubleCoinsTest, ASavedOfferRunsOnWhileThePlayerHasCoins) {
     Launch(WithSavedOffer(21, "x2^3600"));
-    Open("buy_coins", "StoreCoinsDialog");
+    EXPECT_EQ(SavedFlag(Flag::kCountLoadingMinCoins), "");
+    EXPECT_NEAR(SecondsLeft(), kHour, 10);
+    Open("x2Coins", "StoreCoinsDialog");
     BuyPack(1);
-    EXPECT_EQ(Profile().m_coins, 41);
-    EXPECT_EQ(SavedFlag(Flag::kActiveXCoin), "x2^3600");
+    EXPECT_EQ(Profile().m_coins, 61);
+    ExpectOfferOver();
 }
 
 TEST_F(DoubleCoinsTest, TwoDaysAwayLeaveAnOwedOfferItsWholeDayAndEndASavedOne) {
@@ -88,7 +94,7 @@ TEST_F(DoubleCoinsTest, TwoDaysAwayLeaveAnOwedOfferItsWholeDayAndEndASavedOne) {
         std::string_view launches;
         int coinsOfAPack;
     } cases[] = {
-        {"", "23 h 59 m", "31", 40},  // begun on the map, after the time away
+        {"", "23 h 59 m", "31", 40},  // begun after the time away
         {"x2^3600", "", "1", 20},     // ran out while the player was away, and the count starts anew
     };
     for (const auto& c : cases) {
@@ -108,30 +114,64 @@ TEST_F(DoubleCoinsTest, TwoDaysAwayLeaveAnOwedOfferItsWholeDayAndEndASavedOne) {
     }
 }
 
-// The offer is due with 20 coins or fewer, while launches are counted only below 20.
-TEST_F(DoubleCoinsTest, WithTwentyCoinsOrMoreARunningOfferStillShows) {
+// The offer is due with 20 coins or fewer, while launches are counted only below 20. Once begun, it runs its day.
+TEST_F(DoubleCoinsTest, WithTwentyCoinsOrMoreARunningOfferRunsOn) {
     const struct {
         std::string_view story;
         ProfileBuilder profile;
-        int coinsLater;  // when the map opens again
+        int coinsLater;  // when the map opens again, an hour later
         double secondsLeft;
     } cases[] = {
-        {"restored at a launch that stops the count", WithSavedOffer(20, "x2^3600"), 20, kHour},
-        {"begun on the map, after that launch", Owed(20), 20, kDay},
-        {"the player has come by coins since", WithSavedOffer(10, "x2^3600"), 25, kHour},
+        {"restored at a launch that stops the count", WithSavedOffer(20, "x2^7200"), 20, kHour},
+        {"begun at a launch that stops the count", Owed(20), 20, kDay - kHour},
+        {"the player has come by coins since", WithSavedOffer(10, "x2^7200"), 25, kHour},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.story);
-        Launch(c.profile);
-        EXPECT_TRUE(game().Find("x2Coins"));
-        Profile().ChangeCoinsCount(c.coinsLater - Profile().m_coins, false);
-        ReopenMap(game());
-        EXPECT_NEAR(SecondsLeft(), c.secondsLeft, 10);
+        for (const bool relaunched : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.story << (relaunched ? ", relaunched" : ", on the map again"));
+            Launch(c.profile);
+            EXPECT_TRUE(game().Find("x2Coins"));
+            Profile().ChangeCoinsCount(c.coinsLater - Profile().m_coins, false);
+            if (relaunched) {
+                game().Relaunch(kHour);
+                WaitForScene();
+            } else {
+                game().Away(kHour);
+                ReopenMap(game());
+            }
+            EXPECT_NEAR(SecondsLeft(), c.secondsLeft, 10);
+            const double before = SecondsLeft();
+            game().Wait(30);
+            EXPECT_NEAR(before - SecondsLeft(), 30, 0.5);
 
+            ASSERT_TRUE(game().CanTap("x2Coins"));
+            Open("x2Coins", "StoreCoinsDialog");
+            BuyPack(1);
+            EXPECT_EQ(Profile().m_coins, c.coinsLater + 40);
+            ExpectOfferOver();
+        }
+    }
+}
+
+TEST_F(DoubleCoinsTest, AnOfferOwedWithTwentyCoinsOutlivesAQuitOrAKillBeforeTheMap) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        Boot({.profile = Owed(20).Xml()});
+        ASSERT_FALSE(MapBoard::Current());
+        if (killed) {
+            game().device().store.Flush();  // the start's save has reached the disk, which clears the count
+            ASSERT_EQ(FlagIn(OnDisk(), Flag::kCountLoadingMinCoins), "");
+            game().KillAndRelaunch();
+        } else {
+            game().Relaunch();
+        }
+        WaitForScene();
+
+        EXPECT_NEAR(SecondsLeft(), kDay, 10);
         ASSERT_TRUE(game().CanTap("x2Coins"));
         Open("x2Coins", "StoreCoinsDialog");
         BuyPack(1);
-        EXPECT_EQ(Profile().m_coins, c.coinsLater + 40);
+        EXPECT_EQ(Profile().m_coins, 60);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 
 using testing::ElementsAre;
+using testing::SizeIs;
 
 namespace {
 
@@ -195,6 +196,31 @@ TEST_F(RouletteTest, AfterAKillASpinIsPaidOnceOrNotAtAll) {
             }
             ++launch;
         }
+    }
+}
+
+// A kill in the middle of a spin leaves its prize in the profile, which the disk may have damaged.
+TEST_F(RouletteTest, AtTheStartAfterAKillOnlyAPrizeOfTheWheelIsPaid) {
+    const struct {
+        std::string_view saved;  // type and count
+        RewardInfo paid;
+    } cases[] = {
+        {"0 50", {TypeReward::COINS, 50}},
+        {"3 2", {TypeReward::JOCKERS, 2}},
+        {"0 -1000", {}},
+        {"0 2147483647", {}},
+        {"1 99999", {}},
+        {"1 50", {}},  // a count of the wheel, for another kind of prize
+    };
+    Launch(Gambler(kHour));
+    const Purse before = Owned();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Launch(Gambler(kHour).Flag("running_roulette_spin", c.saved));
+        EXPECT_EQ(Owned(), Plus(before, c.paid, 0));
+        EXPECT_NEAR(roulette().GetTimeRoulette(), kDay, 5);
+        EXPECT_EQ(SavedFlag("running_roulette_spin"), "");
+        EXPECT_THAT(game().TakeErrors(), SizeIs(c.paid.m_count > 0 ? 0 : 1));
     }
 }
 

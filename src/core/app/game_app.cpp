@@ -157,6 +157,8 @@ void GameApp::MakeActionsAfterUserWasLoaded() {
     Hearts::InitHeartsTime(Globals.gDeltaTimeFromLastSave);
     Hearts::InitUnlimitedHeartsTime(Globals.gDeltaTimeFromLastSave);
     UpdateTime(Globals.gDeltaTimeFromLastSave);
+    // Due now, the offer may not be once this launch is counted. The save below keeps it, with the count.
+    m_xCoins->TryInitXCoinsInfo();
     CheckNeedMoreGamesDialog(*m_user);
     UpdateCountLoadingGame(*m_user);
     UpdateCountLoadingGameMinCoins(*m_user);

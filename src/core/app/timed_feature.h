@@ -12,8 +12,8 @@ public:
 
     /// Sees the root of the stored profile while it loads, for the attributes that `OnProfileSaving` added.
     virtual void OnProfileLoading(const XmlElement& /*root*/) {}
-    /// Runs once the profile has loaded, before the time away: restores the running record from its flag. A new one is
-    /// left to the map, which would not charge it that time.
+    /// Runs once the profile has loaded, before the time away: restores the running record from its flag. A new one
+    /// waits until that time has been counted, so that it is not charged it.
     virtual void OnProfileLoaded() = 0;
     /// Gets each frame's time, and the time away, which at start-up is negative if the clock went back.
     virtual void OnTimePassed(double seconds) = 0;

@@ -3,8 +3,6 @@
 #include "core/core.h"
 #include "map/feature_icon.h"
 
-#include <utility>
-
 namespace {
 
 constexpr int kMostCoins = 20;
@@ -23,14 +21,13 @@ bool XCoins::CheckNeedInitInfo() const {
            Profile().GetIntFlagByName(Flag::kCountLoadingMinCoins) >= kFewestLaunches;
 }
 
-/// A new offer is left to the map. Started here, it would be charged the time away, which comes next.
+/// A new offer waits for `TryInitXCoinsInfo`. Started here, it would be charged the time away, which comes next.
 void XCoins::OnProfileLoaded() {
-    m_newOfferOwed = CheckNeedInitInfo() && !TryLoadXCoinInfo();
+    TryLoadXCoinInfo();
 }
 
 void XCoins::TryInitXCoinsInfo() {
-    const bool owed = std::exchange(m_newOfferOwed, false);
-    if (!m_xCoinsInfo && (owed || CheckNeedInitInfo()) && !TryLoadXCoinInfo()) {
+    if (!m_xCoinsInfo && CheckNeedInitInfo() && !TryLoadXCoinInfo()) {
         m_xCoinsInfo = XCoinsInfo{std::string(kDoubleOffer), kDuration};
         Profile().Save(true);
     }

@@ -13,7 +13,8 @@ struct XCoinsInfo {
 /// The double-coins offer: a player who keeps starting the game nearly broke gets twice the coins of a pack, for a day
 /// or until the first purchase.
 ///
-/// The running offer is saved in the flag "active_xCoin", which is read back only while the offer is due.
+/// The running offer is saved in the flag "active_xCoin". Once begun it runs its day at every launch, however many
+/// coins the player has by then.
 class XCoins final : public TimedFeature {
 public:
     const std::optional<XCoinsInfo>& Info() const { return m_xCoinsInfo; }
@@ -23,8 +24,8 @@ public:
 
     /// Whether the offer is due.
     bool CheckNeedInitInfo() const;
-    /// When it is due, or was due as the game started, and is not running yet: restores the saved offer or starts a
-    /// new one.
+    /// When it is due and not running yet: restores the saved offer or starts a new one. The start calls it once the
+    /// time away is counted, before the launch is counted, and the map calls it again.
     void TryInitXCoinsInfo();
     void UpdateXCoinTime(double timeDelta);
     /// Ends the offer, and starts the count of launches anew.
@@ -39,6 +40,4 @@ private:
     void SaveActiveXCoinInfo() const;
 
     std::optional<XCoinsInfo> m_xCoinsInfo;
-    /// The offer was due as the game started, and none was saved. The count of that launch may stop it being due.
-    bool m_newOfferOwed = false;
 };

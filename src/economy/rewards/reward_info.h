@@ -11,6 +11,8 @@ enum class TypeReward {
 struct RewardInfo {
     TypeReward m_type = TypeReward::COINS;
     int m_count = 0;
+
+    bool operator==(const RewardInfo&) const = default;
 };
 
 /// Adds it to the profile and the top bar. Hearts and stamina go past their caps.

@@ -1,6 +1,7 @@
 #include "economy/roulette/roulette.h"
 
 #include "core/core.h"
+#include "economy/roulette/roulette_dialog.h"
 
 #include <algorithm>
 #include <optional>
@@ -109,7 +110,12 @@ void Roulette::SettleSpin() {
     }
     SetTimeRoulette();
     const std::optional<RewardInfo> prize = ReadPrize(saved);
-    if (myassert(prize.has_value(), "The saved spin has no prize")) {
+    if (!myassert(prize.has_value(), "The saved spin has no prize")) {
+        return;
+    }
+    const std::vector<RewardInfo> wheel = RouletteDialog::SectorPrizes();
+    if (myassert(std::ranges::find(wheel, *prize) != wheel.end(),
+                 Format("The saved spin's prize \"{0}\" is not on the wheel", saved))) {
         CreditReward(*prize);
     }
 }

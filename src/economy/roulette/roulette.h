@@ -35,7 +35,7 @@ public:
     /// Call it in the step that takes the price, before the profile can be written.
     void StartSpin(RewardInfo prize);
     /// Pays the running spin and starts the wait again, unless that has been done: when the wheel stops, when the
-    /// player leaves, or at the next start when the game was killed.
+    /// player leaves, or at the next start when the game was killed. A saved prize that no sector has pays nothing.
     void SettleSpin();
 
 private:

@@ -17,6 +17,7 @@ using namespace CommonFunctions;
 
 namespace {
 
+constexpr std::string_view kTemplate = "RouletteDialog";
 constexpr int kHeaderTextId = 3031;
 constexpr int kSpinTextId = 3032;
 
@@ -34,7 +35,20 @@ long SectorsPassedAt(float angle) {
 }  // namespace
 
 void RouletteDialog::Open(BaseBoard& board) {
-    board.StartDialog<RouletteDialog>("RouletteDialog")->Init();
+    board.StartDialog<RouletteDialog>(kTemplate)->Init();
+}
+
+std::vector<RewardInfo> RouletteDialog::SectorPrizes() {
+    const Ref<Node> shelf = Node::Create("roulette_sample");
+    shelf->SetActive(false);  // so that nothing of the sample starts, shows or sounds
+    std::vector<RewardInfo> prizes;
+    if (const Ref<RouletteDialog> sample = Instantiate<RouletteDialog>(Format("dialogs/{0}", kTemplate), shelf)) {
+        for (const Ref<SectorRoulette>& sector : sample->Sectors()) {
+            prizes.push_back(sector->Reward());
+        }
+    }
+    shelf->DestroyNow();
+    return prizes;
 }
 
 void RouletteDialog::Load(const Properties& properties) {
@@ -59,8 +73,12 @@ void RouletteDialog::Init() {
     UpdateDialog();
 }
 
+std::vector<Ref<SectorRoulette>> RouletteDialog::Sectors() const {
+    return m_wheelRoot->GetInTree<SectorRoulette>();
+}
+
 void RouletteDialog::InitSectors() {
-    m_sectors = m_wheelRoot->GetInTree<SectorRoulette>();
+    m_sectors = Sectors();
     for (const Ref<SectorRoulette>& sector : m_sectors) {
         sector->Init();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dialogs/dialog.h"
+#include "economy/rewards/reward_info.h"
 
 #include <vector>
 
@@ -14,6 +15,8 @@ public:
     static constexpr int kFreeTextId = 25;
 
     static void Open(BaseBoard& board);
+    /// What the sectors pay, in the wheel's order, as the template has them. No wheel need be open.
+    static std::vector<RewardInfo> SectorPrizes();
 
     /// Shows whether the spin is free. An advert is on offer only while it isn't.
     void UpdateDialog() override;
@@ -23,6 +26,7 @@ private:
     void Awake() override;
 
     void Init();
+    std::vector<Ref<SectorRoulette>> Sectors() const;
     void InitSectors();
     void CheckNeedShowAdvertisingPanel();
     void ChangePriceRotation();
