@@ -43,6 +43,23 @@ protected:
         return named;
     }
 
+    /// Each upper card on the card of the same place below.
+    static Layout Stacked(const std::vector<std::string>& under, const std::vector<std::string>& upper) {
+        Layout layout = Apart(under);
+        for (std::size_t i = 0; i < upper.size(); ++i) {
+            layout.push_back({upper[i], layout[i].position});
+        }
+        return layout;
+    }
+
+    /// Launches with that seed, and enters the layout as level 7-2.
+    void DealSeeded(const Layout& layout, std::uint64_t seed, const ProfileBuilder& profile = Veteran()) {
+        Launch(profile, {.seed = seed});
+        PutLayout(layout, 7, 2);
+        LoadLevel(game(), 7, 2);
+        WaitForPlay();
+    }
+
     /// The opening card and up to that many draws, as the pile shows them.
     std::vector<std::string> OpenAndDraw(int draws) {
         for (; draws > 0 && !board().deck().IsEmpty(); --draws) {
@@ -115,10 +132,7 @@ TEST_F(ADeal, KeepsACardThatTheLayoutNamesTwiceAndMakesItsFittingCardsFromWhatIs
     const std::vector<std::string> upper = {"2_clubs", "5_clubs", "8_clubs", "jack_clubs"};
     const std::vector<std::string> under = {"3_hearts_closed", "6_hearts_closed", "9_hearts_closed",
                                             "queen_hearts_closed"};
-    Layout layout = Apart(under);
-    for (int i = 0; i < std::ssize(upper); ++i) {
-        layout.push_back({upper[i], layout[i].position});
-    }
+    Layout layout = Stacked(under, upper);
     for (const Slot& slot : Apart({"queen_hearts", "random_card", "random_card", "random_card", "random_card"})) {
         layout.push_back({slot.image, slot.position + Vec2{0, -300}});
     }
@@ -129,10 +143,7 @@ TEST_F(ADeal, KeepsACardThatTheLayoutNamesTwiceAndMakesItsFittingCardsFromWhatIs
     const Counts named = Named(images);
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
-        Launch(Veteran(), {.seed = seed});
-        PutLayout(layout, 7, 2);
-        LoadLevel(game(), 7, 2);
-        WaitForPlay();
+        DealSeeded(layout, seed);
         ASSERT_EQ(board().cards().Count(), 13);
         EXPECT_EQ(Shown()["queen_hearts"], 2);
         EXPECT_THAT(Repeated(Shown(), named), testing::IsEmpty());
@@ -147,17 +158,11 @@ TEST_F(ADeal, KeepsACardThatTheLayoutNamesTwiceAndMakesItsFittingCardsFromWhatIs
 
 // A 7 would fit the 6, but all four lie under the cards: the other cards' next ranks are still unseen.
 TEST_F(ADeal, FitsACardMadeToFitToACandidateWhoseNextRankIsStillUnseen) {
-    Layout layout = Apart({"7_hearts_closed", "7_spades_closed", "7_diamonds_closed", "7_clubs_closed"});
-    const std::vector<std::string> upper = {"6_clubs", "9_clubs", "4_hearts", "jack_spades"};
-    for (std::size_t i = 0; i < upper.size(); ++i) {
-        layout.push_back({upper[i], layout[i].position});
-    }
+    const Layout layout = Stacked({"7_hearts_closed", "7_spades_closed", "7_diamonds_closed", "7_clubs_closed"},
+                                  {"6_clubs", "9_clubs", "4_hearts", "jack_spades"});
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
-        Launch(Veteran(), {.seed = seed});
-        PutLayout(layout, 7, 2);
-        LoadLevel(game(), 7, 2);
-        WaitForPlay();
+        DealSeeded(layout, seed);
         const std::vector<std::string> pile = OpenAndDraw(8);
         EXPECT_THAT(RepeatedOnThePile(), testing::IsEmpty()) << testing::PrintToString(pile);
     }
@@ -200,10 +205,8 @@ TEST_F(ADeal, MakesACardToFitFromOneThrownAwayUnseenButNeverFromOneThatWasShotOf
     int tried = 0;
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         SCOPED_TRACE(seed);
-        Launch(Veteran().PlayerLevel(3).Stamina(50), {.seed = seed});
-        PutLayout(Apart({"7_clubs", "7_spades", "king_clubs", "queen_hearts"}), 7, 2);
-        LoadLevel(game(), 7, 2);
-        WaitForPlay();
+        DealSeeded(Apart({"7_clubs", "7_spades", "king_clubs", "queen_hearts"}), seed,
+                   Veteran().PlayerLevel(3).Stamina(50));
         // Both other 7s are dealt, and one of them is not in the deck, to be drawn and renamed as it has the open
         // card's rank.
         const std::vector<std::string>& deck = board().deck().Names();
@@ -239,10 +242,7 @@ TEST_F(ADeal, GivesTheKnightACardOtherThanTheOpenCardItReplaces) {
     for (const bool twoOfSpadesDealt : {false, true}) {
         for (std::uint64_t seed = 1; seed <= 10; ++seed) {
             SCOPED_TRACE(Format("seed {0}, the 2 of spades dealt: {1}", seed, twoOfSpadesDealt));
-            Launch(Veteran().PlayerLevel(7).Stamina(50), {.seed = seed});
-            PutLayout(layout, 7, 2);
-            LoadLevel(game(), 7, 2);
-            WaitForPlay();
+            DealSeeded(layout, seed, Veteran().PlayerLevel(7).Stamina(50));
             SetOpenCard("2_spades");
             if (twoOfSpadesDealt) {
                 CommonFunctions::RemoveFromDeck("2_spades");
