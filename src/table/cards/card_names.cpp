@@ -20,6 +20,14 @@ int WildOrder(std::string_view name) {
     return RankIndex(engine::Contains(name, "_wild") ? RankOf(name) : name);
 }
 
+/// The card is in play now, so it is no longer among those thrown away.
+void NoteDealt(std::string_view name) {
+    if (const auto found = std::ranges::find(Globals.gThrownAwayCards, name); found != Globals.gThrownAwayCards.end()) {
+        Globals.gThrownAwayCards.erase(found);
+    }
+    Globals.gDealtCards.emplace(name);
+}
+
 /// One of the 52, not a wild card.
 bool IsPackCard(std::string_view name) {
     return IsCardName(name) && name != kJoker && name != WildCardName(name);
@@ -81,7 +89,7 @@ std::string GetRandomCardImgName(std::string_view skipCardName) {
         std::string name = std::move(Globals.gDeck.front());
         Globals.gDeck.erase(Globals.gDeck.begin());
         if (RankOf(name) != RankOf(skipCardName)) {
-            RemoveFromDeck(name);
+            NoteDealt(name);
             return name;
         }
         // A fresh deck holds the cards that were in play before it, and those have been seen.
@@ -95,11 +103,7 @@ void RemoveFromDeck(std::string_view imgName) {
     if (const auto found = std::ranges::find(Globals.gDeck, imgName); found != Globals.gDeck.end()) {
         Globals.gDeck.erase(found);
     }
-    if (const auto found = std::ranges::find(Globals.gThrownAwayCards, imgName);
-        found != Globals.gThrownAwayCards.end()) {
-        Globals.gThrownAwayCards.erase(found);
-    }
-    Globals.gDealtCards.emplace(imgName);
+    NoteDealt(imgName);
 }
 
 bool IsDealt(std::string_view imgName) {

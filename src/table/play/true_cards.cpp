@@ -85,20 +85,19 @@ std::string TrueCards::DealUnseenCard(const std::vector<std::string>& ranks) {
     std::ranges::copy_if(Globals.gThrownAwayCards, std::back_inserter(thrownAway), unseen);
 
     for (const std::vector<std::string>* source : {&undealt, &thrownAway}) {
-        const auto ofRank = [source](std::string_view rank) {
-            std::vector<std::string> cards;
-            std::ranges::copy_if(*source, std::back_inserter(cards),
-                                 [rank](std::string_view name) { return RankOf(name) == rank; });
-            return cards;
-        };
+        std::set<std::string_view> ranksLeft;
+        std::ranges::transform(*source, std::inserter(ranksLeft, ranksLeft.end()), RankOf);
         // One entry for each candidate that a card of the source would fit.
         std::vector<std::string> served;
         std::ranges::copy_if(ranks, std::back_inserter(served),
-                             [&](const std::string& rank) { return !rank.empty() && !ofRank(rank).empty(); });
+                             [&](const std::string& rank) { return ranksLeft.contains(rank); });
         if (served.empty()) {
             continue;
         }
-        const std::vector<std::string> cards = ofRank(AnyOf(served, Globals.gRand));
+        const std::string rank = AnyOf(served, Globals.gRand);
+        std::vector<std::string> cards;
+        std::ranges::copy_if(*source, std::back_inserter(cards),
+                             [&rank](std::string_view name) { return RankOf(name) == rank; });
         // The shared deck is shuffled already.
         std::string name = source == &undealt ? cards.front() : AnyOf(cards, Globals.gRand);
         CommonFunctions::RemoveFromDeck(name);
