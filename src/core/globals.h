@@ -89,6 +89,7 @@ struct GlobalState {
     // What the deal has done with the cards of the shared deck
     std::set<std::string, std::less<>> gDealtCards;  // put on the table, in the deck or on the pile
     std::vector<std::string> gThrownAwayCards;       // taken and dropped before anyone saw them, not dealt since
+    std::set<std::string, std::less<>> gShownCards;  // shown face up at least once
     std::map<std::string, int> gSpendItemsInLevel;
     Ref<AudioSource> gPlayedLoopedLockerSound;
     Ref<Node> gTipsBack;

@@ -7,6 +7,7 @@
 #include "table/play/deck.h"
 #include "table/play/open_pile.h"
 #include "table/play/true_cards.h"
+#include "table/wild/wild_cards.h"
 
 #include <map>
 
@@ -200,37 +201,145 @@ TEST_F(ADeal, OfAShippedLevelMakesItsFittingCardsOfCardsNotYetMet) {
     }
 }
 
-// One 7 left the deck unseen; the 7 of clubs was shot off in full view.
+// One 7 left the deck unseen; the 7 of clubs was shot off in full view. Where a twin of it waited in the deck and was
+// renamed unseen after the shot, the 7 of clubs is still a card that the player has seen.
 TEST_F(ADeal, MakesACardToFitFromOneThrownAwayUnseenButNeverFromOneThatWasShotOff) {
+    for (const bool twinInDeck : {false, true}) {
+        int tried = 0;
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+            SCOPED_TRACE(Format("seed {0}, a twin in the deck: {1}", seed, twinInDeck));
+            DealSeeded(Apart({"7_clubs", "7_spades", "king_clubs", "queen_hearts"}), seed,
+                       Veteran().PlayerLevel(3).Stamina(50));
+            // Both other 7s are dealt, and one of them is not in the deck, to be drawn and renamed as it has the open
+            // card's rank.
+            const std::vector<std::string>& deck = board().deck().Names();
+            const auto inDeck = [&deck](std::string_view name) { return std::ranges::count(deck, name) > 0; };
+            if (inDeck("7_hearts") && inDeck("7_diamonds")) {
+                continue;
+            }
+            ++tried;
+            const std::string unseen = inDeck("7_diamonds") ? "7_hearts" : "7_diamonds";
+            CommonFunctions::RemoveFromDeck("7_hearts");
+            CommonFunctions::RemoveFromDeck("7_diamonds");
+            SetOpenCard("7_spades");
+            SetNextCard(unseen);
+            Draw();
+            ASSERT_NE(RankOf(board().pile().GetOpenedCardName()), "7");
+
+            TapCompanion(NameAb::ELVE);
+            WaitForAim();
+            TapCard("7_clubs");
+            WaitForRest();
+            ASSERT_FALSE(CardNamed("7_clubs"));
+            if (twinInDeck) {
+                SetOpenCard("7_spades");
+                SetNextCard("7_clubs");
+                Draw();
+                ASSERT_NE(RankOf(board().pile().GetOpenedCardName()), "7");
+            }
+            EXPECT_EQ(board().trueCards().GetTrueCardImageName("6_hearts"), unseen);
+        }
+        EXPECT_GE(tried, 6);
+    }
+}
+
+// The dwarf turns up most of the closed 7s and 2s. The 6s and 5s want 7s and 6s, all of which lie on the table, so the
+// kind card repeats one: a 7 that is still closed, never a card that lies face up beside it.
+TEST_F(ADeal, RepeatsACardThatLiesFaceDownRatherThanOneThatTheDwarfTurnedUp) {
+    const Layout layout =
+        Stacked({"7_hearts_closed", "7_spades_closed", "7_diamonds_closed", "7_clubs_closed", "2_hearts_closed",
+                 "2_spades_closed", "2_diamonds_closed", "2_clubs_closed"},
+                {"6_clubs", "6_hearts", "6_spades", "6_diamonds", "5_clubs", "5_hearts", "5_spades", "5_diamonds"});
+    const auto faceUp = [this](std::string_view name) {
+        return std::ranges::any_of(board().cards().AllCards(),
+                                   [name](Ref<Card> card) { return card->m_opened && card->Name() == name; });
+    };
     int tried = 0;
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         SCOPED_TRACE(seed);
-        DealSeeded(Apart({"7_clubs", "7_spades", "king_clubs", "queen_hearts"}), seed,
-                   Veteran().PlayerLevel(3).Stamina(50));
-        // Both other 7s are dealt, and one of them is not in the deck, to be drawn and renamed as it has the open
-        // card's rank.
-        const std::vector<std::string>& deck = board().deck().Names();
-        const auto inDeck = [&deck](std::string_view name) { return std::ranges::count(deck, name) > 0; };
-        if (inDeck("7_hearts") && inDeck("7_diamonds")) {
-            continue;
+        DealSeeded(layout, seed, Veteran().PlayerLevel(4).Stamina(50));
+        const std::string opening = board().pile().GetOpenedCardName();
+        EXPECT_EQ(RankOf(opening), "7");
+        EXPECT_FALSE(faceUp(opening));
+        Use(NameAb::DWARF);
+        const std::vector<Ref<Card>>& cards = board().cards().AllCards();
+        if (std::ranges::none_of(cards,
+                                 [](Ref<Card> card) { return RankOf(card->Name()) == "7" && !card->m_opened; })) {
+            continue;  // every card that would fit lies face up
         }
         ++tried;
-        const std::string unseen = inDeck("7_diamonds") ? "7_hearts" : "7_diamonds";
-        CommonFunctions::RemoveFromDeck("7_hearts");
-        CommonFunctions::RemoveFromDeck("7_diamonds");
-        SetOpenCard("7_spades");
-        SetNextCard(unseen);
+        // The second draw is a kind one.
         Draw();
-        ASSERT_NE(RankOf(board().pile().GetOpenedCardName()), "7");
-
-        TapCompanion(NameAb::ELVE);
-        WaitForAim();
-        TapCard("7_clubs");
-        WaitForRest();
-        ASSERT_FALSE(CardNamed("7_clubs"));
-        EXPECT_EQ(board().trueCards().GetTrueCardImageName("6_hearts"), unseen);
+        Draw();
+        const std::string kind = board().pile().GetOpenedCardName();
+        EXPECT_EQ(RankOf(kind), "7");
+        EXPECT_FALSE(faceUp(kind)) << kind;
     }
     EXPECT_GE(tried, 6);
+}
+
+// Only the 6 of clubs is uncovered, and the deck's own cards fit nothing. When the countdown and five misses come due
+// on the same draw, the 7 that the countdown deals has left the deck again before the misses choose, so it is chosen
+// once more rather than traded for a 7 that has been seen.
+TEST_F(ADeal, KeepsAFreshCardThatTheCountdownDealtWhenFiveMissesRenameItToo) {
+    int tried = 0;
+    for (std::uint64_t seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE(seed);
+        DealSeeded(Stacked({"2_hearts_closed"}, {"6_clubs"}), seed);
+        while (!board().deck().IsEmpty()) {
+            board().trueCards().DropUnseen(board().deck().TakeTopName());
+        }
+        for (int i = 0; i < 15; ++i) {
+            board().deck().AddName(CardName(i % 2 == 0 ? "2" : "king", kSuits[static_cast<std::size_t>(i / 2 % 4)]));
+        }
+        // The second draw is the countdown's; draws 3 to 7 miss, and the countdown comes due again on draw 6 or 7.
+        for (int draw = 1; draw <= 6; ++draw) {
+            Draw();
+        }
+        std::vector<std::string> fresh;
+        for (const std::string_view suit : kSuits) {
+            const std::string seven = CardName("7", suit);
+            const bool thrownAway = std::ranges::count(Globals.gThrownAwayCards, seven) > 0;
+            if ((!CommonFunctions::IsDealt(seven) || thrownAway) && !board().trueCards().IsInSight(seven)) {
+                fresh.push_back(seven);
+            }
+        }
+        if (fresh.empty()) {
+            continue;
+        }
+        // Exactly one is left fresh, the others are dealt and lost.
+        for (std::size_t i = 1; i < fresh.size(); ++i) {
+            CommonFunctions::RemoveFromDeck(fresh[i]);
+        }
+        Draw();
+        if (RankOf(board().pile().GetOpenedCardName()) == "7") {
+            continue;  // the countdown came due on draw 6
+        }
+        ++tried;
+        Draw();
+        EXPECT_EQ(board().pile().GetOpenedCardName(), fresh.front());
+    }
+    EXPECT_GE(tried, 4);
+}
+
+// The wild card was a 7 that nobody saw. The 6s want a 7, and every other 7 lies on the table or the pile.
+TEST_F(ADeal, MakesACardToFitOfAClosedCardThatTurnedWildUnseen) {
+    const Layout layout = {{"7_clubs_closed", {-200, 0}}, {"7_hearts_closed", {-200, 0}},  {"6_hearts", {-200, 0}},
+                           {"7_spades_closed", {200, 0}}, {"7_diamonds_closed", {200, 0}}, {"6_spades", {200, 0}}};
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        DealSeeded(layout, seed);
+        const std::string opening = board().pile().GetOpenedCardName();
+        const auto host = std::ranges::find_if(
+            board().cards().AllCards(), [&](Ref<Card> card) { return !card->m_opened && card->Name() != opening; });
+        ASSERT_NE(host, board().cards().AllCards().end());
+        const std::string unseen = (*host)->Name();
+        WildCards::MakeWild(*host, false);
+        // The second draw is a kind one.
+        Draw();
+        Draw();
+        EXPECT_EQ(board().pile().GetOpenedCardName(), unseen);
+    }
 }
 
 // Every 2 is dealt, so the knight's card repeats one, but never the one that it replaces.

@@ -140,6 +140,9 @@ void Card::CloseCard() {
 void Card::SetOpened(bool opened) {
     m_opened = opened;
     m_image->SetSprite(opened ? CommonFunctions::GetSpriteByName(m_name) : BackSprite());
+    if (opened) {
+        CommonFunctions::NoteShown(m_name);
+    }
 }
 
 void Card::ChangeImageOnOpen() {
@@ -148,6 +151,7 @@ void Card::ChangeImageOnOpen() {
 
 void Card::ChangeOpenedCardImage() {
     m_image->SetSprite(CommonFunctions::GetSpriteByName(m_name));
+    CommonFunctions::NoteShown(m_name);
 }
 
 void Card::ChangeImageInShuffle() {

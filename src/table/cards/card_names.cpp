@@ -79,6 +79,7 @@ void StartDeal() {
     GenerateDeck();
     Globals.gDealtCards.clear();
     Globals.gThrownAwayCards.clear();
+    Globals.gShownCards.clear();
 }
 
 std::string GetRandomCardImgName(std::string_view skipCardName) {
@@ -111,9 +112,19 @@ bool IsDealt(std::string_view imgName) {
 }
 
 void ThrowAway(std::string_view imgName) {
-    if (IsPackCard(imgName) && std::ranges::count(Globals.gThrownAwayCards, imgName) == 0) {
+    if (IsPackCard(imgName) && !IsShown(imgName) && std::ranges::count(Globals.gThrownAwayCards, imgName) == 0) {
         Globals.gThrownAwayCards.emplace_back(imgName);
     }
+}
+
+void NoteShown(std::string_view imgName) {
+    if (IsPackCard(imgName) && Globals.gShownCards.emplace(imgName).second) {
+        std::erase(Globals.gThrownAwayCards, imgName);
+    }
+}
+
+bool IsShown(std::string_view imgName) {
+    return Globals.gShownCards.contains(imgName);
 }
 
 bool MatchCardsName(std::string_view cardName1, std::string_view cardName2) {

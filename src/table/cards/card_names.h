@@ -31,7 +31,7 @@ namespace CommonFunctions {
 
 /// Makes the shared deck 52 freshly shuffled names.
 void GenerateDeck();
-/// Starts a level's deal: a fresh shared deck, of which nothing has been dealt or thrown away yet.
+/// Starts a level's deal: a fresh shared deck, of which nothing has been dealt, shown or thrown away yet.
 void StartDeal();
 /// Deals the next name off the shared deck, throwing away unseen those of the rank of `skipCardName`. The deck is made
 /// anew whenever it runs dry, and the deal goes on.
@@ -40,8 +40,11 @@ std::string GetRandomCardImgName(std::string_view skipCardName = "");
 void RemoveFromDeck(std::string_view imgName);
 /// Whether this deal has had that card out, whether or not it is still in play.
 bool IsDealt(std::string_view imgName);
-/// A dealt card has left play without anyone seeing it, and so may be dealt again.
+/// A dealt card has left play without anyone seeing it, and so may be dealt again. A card once shown never is.
 void ThrowAway(std::string_view imgName);
+/// The player has seen that card's face, and remembers it for the rest of the deal.
+void NoteShown(std::string_view imgName);
+bool IsShown(std::string_view imgName);
 
 /// The rank rule: two ranks fit when they are neighbours, with the ace next to both the two and the king.
 bool MatchCardsName(std::string_view cardName1, std::string_view cardName2);

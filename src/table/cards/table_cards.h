@@ -58,7 +58,7 @@ public:
     Ref<Card> AddCard(std::string_view imageStr, Vec2 centerPos, float angle, int renderQueue, bool needAddCard = true);
     /// Takes a card that had left back into the list, as the topmost.
     void PutBack(Ref<Card> card) { m_cards.push_back(card); }
-    /// Takes the card out of the list and its column. Its object stays.
+    /// Takes the card out of the list and its column. Its object stays. A card that leaves face down leaves unseen.
     void RemoveCard(Ref<Card> card);
 
     /// Walk a copy if the list may change meanwhile.

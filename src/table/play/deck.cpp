@@ -112,7 +112,7 @@ std::string Deck::ChooseDrawnName(Ref<Card> card, DrawOptions options) {
 
     if (options.needTrueCard) {
         m_countFalseCard = 0;
-        DropUnseen(name);
+        trueCards.DropUnseen(name);
         name = trueCards.SetTrueDeckCardForTutor();
         return name.empty() ? trueCards.GetTrueCardImageName("", {.needCheckByFlag = options.needCheckUpperByFlag})
                             : name;
@@ -120,11 +120,11 @@ std::string Deck::ChooseDrawnName(Ref<Card> card, DrawOptions options) {
     // A card that the player has seen, in the preview or before an undo, has to stay what it was.
     const bool wasSeen = DeckRow::ShowsNextCard() || card->m_fromUndo;
     if (!wasSeen && m_board.pile().IsCardNameSameNominal(name)) {
-        DropUnseen(name);
+        trueCards.DropUnseen(name);
         name = CommonFunctions::GetRandomCardImgName(name);
     }
     if (!IsFirstLevelWon()) {
-        DropUnseen(name);
+        trueCards.DropUnseen(name);
         name = trueCards.GetTrueCardImageName();
         AddName(name);
     }
@@ -156,24 +156,19 @@ void Deck::InitNextDeckCard() {
     if (m_clickCountOnDeckCardToForceCard == 0) {
         const int modifier = Testers::IsTesting() ? 0 : Profile().GetForceCardModifyer();
         m_clickCountOnDeckCardToForceCard = modifier + Globals.gBaseCountForForce + Globals.gRand.Next(2);
-        ReplaceTopName(m_board.trueCards().GetTrueCardImageName());
+        ReplaceTopCard({});
         m_skipDecClickCountToForceCard = true;
     }
     if (m_countFalseCard >= kMaxMisses) {
-        ReplaceTopName(m_board.trueCards().GetTrueCardImageName("", {.needCheckByFlag = true}));
+        ReplaceTopCard({.needCheckByFlag = true});
         m_countFalseCard = 0;
     }
 }
 
-void Deck::ReplaceTopName(std::string name) {
-    DropUnseen(std::exchange(m_playerDeck.back(), std::move(name)));
-}
-
-void Deck::DropUnseen(const std::string& name) const {
-    // A twin in sight has been seen, such as the one that the first level's draws leave on top of the deck.
-    if (!m_board.trueCards().IsInSight(name)) {
-        CommonFunctions::ThrowAway(name);
-    }
+void Deck::ReplaceTopCard(TrueCards::Options options) {
+    // Out of the deck, a card that was never shown is free to be chosen again.
+    m_board.trueCards().DropUnseen(TakeTopName());
+    AddName(m_board.trueCards().GetTrueCardImageName("", options));
 }
 
 void Deck::OnDeckRunOut() {

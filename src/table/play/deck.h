@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "table/play/true_cards.h"
 
 #include <string>
 #include <vector>
@@ -56,9 +57,8 @@ private:
     void CountDraw();
     void TurnOntoPile(Ref<Card> card, const std::string& name);
     void InitNextDeckCard();
-    void ReplaceTopName(std::string name);
-    /// A name that leaves the deck before it is shown, and is no longer in sight, may come back as a card made to fit.
-    void DropUnseen(const std::string& name) const;
+    /// Gives the top card a new name, chosen once the old one has left.
+    void ReplaceTopCard(TrueCards::Options options);
     void OnDeckRunOut();
     void SettleInDeck(Ref<Card> returningCard);
 

@@ -3,6 +3,7 @@
 #include "core/common/fades.h"
 #include "core/core.h"
 #include "table/cards/card.h"
+#include "table/cards/card_names.h"
 #include "table/cards/level_layout.h"
 #include "table/game_board.h"
 #include "table/play/deck.h"
@@ -139,7 +140,9 @@ void DeckRow::MakeTransparentLastCard() {
         return;
     }
     m_cardHelper = Instantiate("game/cardHelper", m_deckObj->LastChild());
-    m_cardHelper->Get<Image>()->SetSprite(CommonFunctions::GetSpriteByName(m_board.deck().Names().back()));
+    const std::string& next = m_board.deck().Names().back();
+    m_cardHelper->Get<Image>()->SetSprite(CommonFunctions::GetSpriteByName(next));
+    CommonFunctions::NoteShown(next);
     Tween::Alpha(m_cardHelper, kPreviewAlpha, 0.5f);
 }
 

@@ -23,6 +23,11 @@ std::string OpenPile::GetOpenedCardName() const {
     return m_openedDeckCardNames.empty() ? "" : m_openedDeckCardNames.back();
 }
 
+void OpenPile::AddName(std::string name) {
+    CommonFunctions::NoteShown(name);
+    m_openedDeckCardNames.push_back(std::move(name));
+}
+
 void OpenPile::RemoveLastName() {
     if (!m_openedDeckCardNames.empty()) {
         m_openedDeckCardNames.pop_back();
@@ -64,6 +69,7 @@ void OpenPile::ChangeOpenedDeckCardImage(const std::string& cardName) {
     if (!m_openedDeckCardNames.empty()) {
         m_openedDeckCardNames.back() = cardName;
     }
+    CommonFunctions::NoteShown(cardName);
     m_openedCardObj->Anim()->SetTrigger("use_knight");
     Show(cardName);
 }

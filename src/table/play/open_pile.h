@@ -24,7 +24,7 @@ public:
     const std::vector<std::string>& Names() const { return m_openedDeckCardNames; }
     /// The last name; "" before the first card is drawn.
     std::string GetOpenedCardName() const;
-    void AddName(std::string name) { m_openedDeckCardNames.push_back(std::move(name)); }
+    void AddName(std::string name);
     /// Shows the name that is last then.
     void RemoveLastName();
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -39,6 +40,25 @@ std::string RankAbove(std::string_view cardName) {
     return rank == kJoker ? ToString(engine::EngineRandom().Range(2, 11)) : std::string(NextRank(rank));
 }
 
+/// One of `cards` whose rank is among `ranks`, the rank chosen at random as often as `ranks` names it, then the first
+/// card of it or any; "" when none has such a rank.
+std::string Serve(const std::vector<std::string>& ranks, const std::vector<std::string>& cards, bool takeFirst) {
+    std::set<std::string_view> ranksLeft;
+    std::ranges::transform(cards, std::inserter(ranksLeft, ranksLeft.end()), RankOf);
+    // One entry for each candidate that one of the cards would fit.
+    std::vector<std::string> served;
+    std::ranges::copy_if(ranks, std::back_inserter(served),
+                         [&](const std::string& rank) { return ranksLeft.contains(rank); });
+    if (served.empty()) {
+        return "";
+    }
+    const std::string rank = AnyOf(served, Globals.gRand);
+    std::vector<std::string> ofRank;
+    std::ranges::copy_if(cards, std::back_inserter(ofRank),
+                         [&rank](std::string_view name) { return RankOf(name) == rank; });
+    return takeFirst ? ofRank.front() : AnyOf(ofRank, Globals.gRand);
+}
+
 }  // namespace
 
 std::string TrueCards::GetTrueCardImageName(std::string_view cardName, Options options) {
@@ -59,6 +79,9 @@ std::string TrueCards::GetTrueCardImageName(std::string_view cardName, Options o
         return name;
     }
     // Every card that would fit has been in play already, so one of them shows again.
+    if (std::string name = DealRepeatedCard(ranks); !name.empty()) {
+        return name;
+    }
     const auto chosen = static_cast<std::size_t>(Globals.gRand.Next(static_cast<int>(ranks.size())));
     if (!myassert(!ranks[chosen].empty(), Format("\"{0}\" has no rank", fitted[chosen]))) {
         return CommonFunctions::GetRandomCardImgName();
@@ -75,33 +98,46 @@ std::vector<Ref<Card>> TrueCards::Candidates(Options options) const {
     return marked;
 }
 
-std::string TrueCards::DealUnseenCard(const std::vector<std::string>& ranks) {
-    const std::set<std::string, std::less<>> inSight = NamesInSight();
-    const auto unseen = [&inSight](std::string_view name) { return !inSight.contains(name); };
+std::string TrueCards::DealUnseenCard(const std::vector<std::string>& ranks) const {
+    const Names inSight = NamesInSight();
+    const auto unseen = [&inSight](std::string_view name) {
+        return !inSight.contains(name) && !CommonFunctions::IsShown(name);
+    };
     std::vector<std::string> undealt;
     std::ranges::copy_if(Globals.gDeck, std::back_inserter(undealt),
                          [&](std::string_view name) { return unseen(name) && !CommonFunctions::IsDealt(name); });
     std::vector<std::string> thrownAway;
     std::ranges::copy_if(Globals.gThrownAwayCards, std::back_inserter(thrownAway), unseen);
 
-    for (const std::vector<std::string>* source : {&undealt, &thrownAway}) {
-        std::set<std::string_view> ranksLeft;
-        std::ranges::transform(*source, std::inserter(ranksLeft, ranksLeft.end()), RankOf);
-        // One entry for each candidate that a card of the source would fit.
-        std::vector<std::string> served;
-        std::ranges::copy_if(ranks, std::back_inserter(served),
-                             [&](const std::string& rank) { return ranksLeft.contains(rank); });
-        if (served.empty()) {
-            continue;
-        }
-        const std::string rank = AnyOf(served, Globals.gRand);
-        std::vector<std::string> cards;
-        std::ranges::copy_if(*source, std::back_inserter(cards),
-                             [&rank](std::string_view name) { return RankOf(name) == rank; });
-        // The shared deck is shuffled already.
-        std::string name = source == &undealt ? cards.front() : AnyOf(cards, Globals.gRand);
+    // The shared deck is shuffled already.
+    std::string name = Serve(ranks, undealt, true);
+    if (name.empty()) {
+        name = Serve(ranks, thrownAway, false);
+    }
+    if (!name.empty()) {
         CommonFunctions::RemoveFromDeck(name);
-        return name;
+    }
+    return name;
+}
+
+std::string TrueCards::DealRepeatedCard(const std::vector<std::string>& ranks) const {
+    std::vector<std::string> ofRanks;
+    for (const std::string& rank : Names(ranks.begin(), ranks.end())) {
+        for (const std::string_view suit : kSuits) {
+            if (std::string name = CardName(rank, suit); IsCardName(name)) {
+                ofRanks.push_back(std::move(name));
+            }
+        }
+    }
+    // Rather one that lies nowhere in sight, else one that no face-up card of the table and not the open card shows.
+    for (const Names& showing : {NamesInSight(), NamesFaceUp()}) {
+        std::vector<std::string> hidden;
+        std::ranges::copy_if(ofRanks, std::back_inserter(hidden),
+                             [&showing](const std::string& name) { return !showing.contains(name); });
+        if (std::string name = Serve(ranks, hidden, false); !name.empty()) {
+            CommonFunctions::RemoveFromDeck(name);
+            return name;
+        }
     }
     return "";
 }
@@ -122,8 +158,8 @@ std::string TrueCards::WithUnusedSuit(std::string_view rank, const std::vector<R
     }
 }
 
-std::set<std::string, std::less<>> TrueCards::NamesInSight() const {
-    std::set<std::string, std::less<>> names(m_board.deck().Names().begin(), m_board.deck().Names().end());
+TrueCards::Names TrueCards::NamesInSight() const {
+    Names names(m_board.deck().Names().begin(), m_board.deck().Names().end());
     names.insert(m_board.pile().Names().begin(), m_board.pile().Names().end());
     for (const Ref<Card> card : m_board.cards().AllCards()) {
         names.insert(card->Name());
@@ -131,8 +167,25 @@ std::set<std::string, std::less<>> TrueCards::NamesInSight() const {
     return names;
 }
 
+TrueCards::Names TrueCards::NamesFaceUp() const {
+    Names names{m_board.pile().GetOpenedCardName()};
+    for (const Ref<Card> card : m_board.cards().AllCards()) {
+        if (card->m_opened || card->IsOpening()) {
+            names.insert(card->Name());
+        }
+    }
+    return names;
+}
+
 bool TrueCards::IsInSight(std::string_view cardName) const {
     return NamesInSight().contains(cardName);
+}
+
+void TrueCards::DropUnseen(std::string_view cardName) const {
+    // A twin still in play keeps it from coming back while that twin may yet show.
+    if (!IsInSight(cardName)) {
+        CommonFunctions::ThrowAway(cardName);
+    }
 }
 
 std::string TrueCards::GetTrueCardNameToOpen() {

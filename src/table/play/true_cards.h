@@ -13,7 +13,9 @@ class GameBoard;
 /// Makes up true cards: names that fit an uncovered card of the table.
 ///
 /// A true card is one of the deal that the player has not met: still in the shared deck and nowhere in sight, or else
-/// one that the deal threw away unseen. Only when no card that would fit is left so does a card show twice.
+/// one that the deal threw away unseen. Only when no card that would fit is left so does a card repeat one of the deal:
+/// one out of sight if it can, else one whose twin lies face down, and a twin face up only when every card that would
+/// fit lies face up.
 class TrueCards {
 public:
     struct Options {
@@ -37,15 +39,24 @@ public:
     bool CheckAvalibleCardInDeck(std::string_view cardName) const;
     /// Whether the card lies on the table, in the deck or on the pile.
     bool IsInSight(std::string_view cardName) const;
+    /// A card has left play. If the player never saw it, and no twin is in sight, it counts as thrown away unseen.
+    void DropUnseen(std::string_view cardName) const;
 
 private:
+    using Names = std::set<std::string, std::less<>>;
+
     std::vector<Ref<Card>> Candidates(Options options) const;
     /// Deals a card of one of the ranks, chosen as if for a random candidate, that the player has not met; "" when
     /// there is none.
-    std::string DealUnseenCard(const std::vector<std::string>& ranks);
+    std::string DealUnseenCard(const std::vector<std::string>& ranks) const;
+    /// The same for a card that repeats one of the deal, but none in sight, or failing that none face up; "" when
+    /// every card of those ranks lies face up.
+    std::string DealRepeatedCard(const std::vector<std::string>& ranks) const;
     /// A card of that rank, preferably of a suit that no candidate shows.
     std::string WithUnusedSuit(std::string_view rank, const std::vector<Ref<Card>>& candidates, Options options);
-    std::set<std::string, std::less<>> NamesInSight() const;
+    Names NamesInSight() const;
+    /// The table's face-up cards, and the open card.
+    Names NamesFaceUp() const;
 
     GameBoard& m_board;
     int m_tryForceCardNameCount = 0;

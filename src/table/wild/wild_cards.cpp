@@ -10,6 +10,7 @@
 #include "table/obstacles/obstacles.h"
 #include "table/play/hints.h"
 #include "table/play/open_pile.h"
+#include "table/play/true_cards.h"
 #include "table/play/undo.h"
 #include "table/scoring/level_end.h"
 #include "table/wild/wild_row.h"
@@ -55,9 +56,14 @@ void WildCards::GenerateWildCard() {
 }
 
 void WildCards::MakeWild(Ref<Card> host, bool needJoker) {
-    host->SetName(needJoker ? std::string(kJoker) : WildCardName(host->Name()));
+    const std::string dealt = host->Name();
+    host->SetName(needJoker ? std::string(kJoker) : WildCardName(dealt));
     host->SetOpened(true);
     host->m_cardWild = true;
+    // The card that it was leaves play, mostly before anyone has seen it.
+    if (const Ref<GameBoard> board = GameBoard::Current()) {
+        board->trueCards().DropUnseen(dealt);
+    }
 }
 
 Ref<Card> WildCards::GetRandomCardFromWild() const {
