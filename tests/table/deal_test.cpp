@@ -287,7 +287,7 @@ TEST_F(ADeal, KeepsAFreshCardThatTheCountdownDealtWhenFiveMissesRenameItToo) {
         SCOPED_TRACE(seed);
         DealSeeded(Stacked({"2_hearts_closed"}, {"6_clubs"}), seed);
         while (!board().deck().IsEmpty()) {
-            board().trueCards().DropUnseen(board().deck().TakeTopName());
+            CommonFunctions::ThrowAway(board().deck().TakeTopName());
         }
         for (int i = 0; i < 15; ++i) {
             board().deck().AddName(CardName(i % 2 == 0 ? "2" : "king", kSuits[static_cast<std::size_t>(i / 2 % 4)]));
@@ -300,7 +300,7 @@ TEST_F(ADeal, KeepsAFreshCardThatTheCountdownDealtWhenFiveMissesRenameItToo) {
         for (const std::string_view suit : kSuits) {
             const std::string seven = CardName("7", suit);
             const bool thrownAway = std::ranges::count(Globals.gThrownAwayCards, seven) > 0;
-            if ((!CommonFunctions::IsDealt(seven) || thrownAway) && !board().trueCards().IsInSight(seven)) {
+            if ((!CommonFunctions::IsDealt(seven) || thrownAway) && Shown()[seven] == 0) {
                 fresh.push_back(seven);
             }
         }

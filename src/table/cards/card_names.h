@@ -40,7 +40,8 @@ std::string GetRandomCardImgName(std::string_view skipCardName = "");
 void RemoveFromDeck(std::string_view imgName);
 /// Whether this deal has had that card out, whether or not it is still in play.
 bool IsDealt(std::string_view imgName);
-/// A dealt card has left play without anyone seeing it, and so may be dealt again. A card once shown never is.
+/// A dealt card has left play without anyone seeing it, and so may be dealt again once no twin of it is in play. A card
+/// once shown never is.
 void ThrowAway(std::string_view imgName);
 /// The player has seen that card's face, and remembers it for the rest of the deal.
 void NoteShown(std::string_view imgName);

@@ -8,7 +8,6 @@
 #include "table/cards/level_layout.h"
 #include "table/game_board.h"
 #include "table/obstacles/obstacles.h"
-#include "table/play/true_cards.h"
 #include "table/testers/testers.h"
 #include "table/wild/wild_cards.h"
 
@@ -105,7 +104,7 @@ Ref<Card> TableCards::AddCard(std::string_view imageStr, Vec2 centerPos, float a
 void TableCards::RemoveCard(Ref<Card> card) {
     myassert(std::erase(m_cards, card) > 0, "The card is not on the table");
     m_board.columns().RemoveCard(card->node());
-    m_board.trueCards().DropUnseen(card->Name());
+    CommonFunctions::ThrowAway(card->Name());
 }
 
 // Questions

@@ -112,7 +112,7 @@ std::string Deck::ChooseDrawnName(Ref<Card> card, DrawOptions options) {
 
     if (options.needTrueCard) {
         m_countFalseCard = 0;
-        trueCards.DropUnseen(name);
+        CommonFunctions::ThrowAway(name);
         name = trueCards.SetTrueDeckCardForTutor();
         return name.empty() ? trueCards.GetTrueCardImageName("", {.needCheckByFlag = options.needCheckUpperByFlag})
                             : name;
@@ -120,11 +120,11 @@ std::string Deck::ChooseDrawnName(Ref<Card> card, DrawOptions options) {
     // A card that the player has seen, in the preview or before an undo, has to stay what it was.
     const bool wasSeen = DeckRow::ShowsNextCard() || card->m_fromUndo;
     if (!wasSeen && m_board.pile().IsCardNameSameNominal(name)) {
-        trueCards.DropUnseen(name);
+        CommonFunctions::ThrowAway(name);
         name = CommonFunctions::GetRandomCardImgName(name);
     }
     if (!IsFirstLevelWon()) {
-        trueCards.DropUnseen(name);
+        CommonFunctions::ThrowAway(name);
         name = trueCards.GetTrueCardImageName();
         AddName(name);
     }
@@ -167,7 +167,7 @@ void Deck::InitNextDeckCard() {
 
 void Deck::ReplaceTopCard(TrueCards::Options options) {
     // Out of the deck, a card that was never shown is free to be chosen again.
-    m_board.trueCards().DropUnseen(TakeTopName());
+    CommonFunctions::ThrowAway(TakeTopName());
     AddName(m_board.trueCards().GetTrueCardImageName("", options));
 }
 

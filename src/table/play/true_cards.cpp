@@ -177,17 +177,6 @@ TrueCards::Names TrueCards::NamesFaceUp() const {
     return names;
 }
 
-bool TrueCards::IsInSight(std::string_view cardName) const {
-    return NamesInSight().contains(cardName);
-}
-
-void TrueCards::DropUnseen(std::string_view cardName) const {
-    // A twin still in play keeps it from coming back while that twin may yet show.
-    if (!IsInSight(cardName)) {
-        CommonFunctions::ThrowAway(cardName);
-    }
-}
-
 std::string TrueCards::GetTrueCardNameToOpen() {
     const std::string target = m_board.pile().NameToFit();
     return target.empty() ? "" : GetTrueCardImageName(target);

@@ -37,10 +37,6 @@ public:
 
     /// Whether the name fits a card that lies uncovered and face up.
     bool CheckAvalibleCardInDeck(std::string_view cardName) const;
-    /// Whether the card lies on the table, in the deck or on the pile.
-    bool IsInSight(std::string_view cardName) const;
-    /// A card has left play. If the player never saw it, and no twin is in sight, it counts as thrown away unseen.
-    void DropUnseen(std::string_view cardName) const;
 
 private:
     using Names = std::set<std::string, std::less<>>;

@@ -10,7 +10,6 @@
 #include "table/obstacles/obstacles.h"
 #include "table/play/hints.h"
 #include "table/play/open_pile.h"
-#include "table/play/true_cards.h"
 #include "table/play/undo.h"
 #include "table/scoring/level_end.h"
 #include "table/wild/wild_row.h"
@@ -61,9 +60,7 @@ void WildCards::MakeWild(Ref<Card> host, bool needJoker) {
     host->SetOpened(true);
     host->m_cardWild = true;
     // The card that it was leaves play, mostly before anyone has seen it.
-    if (const Ref<GameBoard> board = GameBoard::Current()) {
-        board->trueCards().DropUnseen(dealt);
-    }
+    CommonFunctions::ThrowAway(dealt);
 }
 
 Ref<Card> WildCards::GetRandomCardFromWild() const {
