@@ -22,9 +22,7 @@ int WildOrder(std::string_view name) {
 
 /// The card is in play now, so it is no longer among those thrown away.
 void NoteDealt(std::string_view name) {
-    if (const auto found = std::ranges::find(Globals.gThrownAwayCards, name); found != Globals.gThrownAwayCards.end()) {
-        Globals.gThrownAwayCards.erase(found);
-    }
+    std::erase(Globals.gThrownAwayCards, name);
     Globals.gDealtCards.emplace(name);
 }
 

@@ -75,11 +75,12 @@ std::string TrueCards::GetTrueCardImageName(std::string_view cardName, Options o
     }
     std::vector<std::string> ranks;
     std::ranges::transform(fitted, std::back_inserter(ranks), RankAbove);
-    if (std::string name = DealUnseenCard(ranks); !name.empty()) {
+    const Names inSight = NamesInSight();
+    if (std::string name = DealUnseenCard(ranks, inSight); !name.empty()) {
         return name;
     }
     // Every card that would fit has been in play already, so one of them shows again.
-    if (std::string name = DealRepeatedCard(ranks); !name.empty()) {
+    if (std::string name = DealRepeatedCard(ranks, inSight); !name.empty()) {
         return name;
     }
     const auto chosen = static_cast<std::size_t>(Globals.gRand.Next(static_cast<int>(ranks.size())));
@@ -98,8 +99,7 @@ std::vector<Ref<Card>> TrueCards::Candidates(Options options) const {
     return marked;
 }
 
-std::string TrueCards::DealUnseenCard(const std::vector<std::string>& ranks) const {
-    const Names inSight = NamesInSight();
+std::string TrueCards::DealUnseenCard(const std::vector<std::string>& ranks, const Names& inSight) {
     const auto unseen = [&inSight](std::string_view name) {
         return !inSight.contains(name) && !CommonFunctions::IsShown(name);
     };
@@ -120,7 +120,7 @@ std::string TrueCards::DealUnseenCard(const std::vector<std::string>& ranks) con
     return name;
 }
 
-std::string TrueCards::DealRepeatedCard(const std::vector<std::string>& ranks) const {
+std::string TrueCards::DealRepeatedCard(const std::vector<std::string>& ranks, const Names& inSight) const {
     std::vector<std::string> ofRanks;
     for (const std::string& rank : Names(ranks.begin(), ranks.end())) {
         for (const std::string_view suit : kSuits) {
@@ -130,10 +130,11 @@ std::string TrueCards::DealRepeatedCard(const std::vector<std::string>& ranks) c
         }
     }
     // Rather one that lies nowhere in sight, else one that no face-up card of the table and not the open card shows.
-    for (const Names& showing : {NamesInSight(), NamesFaceUp()}) {
+    const Names faceUp = NamesFaceUp();
+    for (const Names* showing : {&inSight, &faceUp}) {
         std::vector<std::string> hidden;
         std::ranges::copy_if(ofRanks, std::back_inserter(hidden),
-                             [&showing](const std::string& name) { return !showing.contains(name); });
+                             [showing](const std::string& name) { return !showing->contains(name); });
         if (std::string name = Serve(ranks, hidden, false); !name.empty()) {
             CommonFunctions::RemoveFromDeck(name);
             return name;

@@ -43,11 +43,11 @@ private:
 
     std::vector<Ref<Card>> Candidates(Options options) const;
     /// Deals a card of one of the ranks, chosen as if for a random candidate, that the player has not met; "" when
-    /// there is none.
-    std::string DealUnseenCard(const std::vector<std::string>& ranks) const;
+    /// there is none. `inSight` is what `NamesInSight` gives.
+    static std::string DealUnseenCard(const std::vector<std::string>& ranks, const Names& inSight);
     /// The same for a card that repeats one of the deal, but none in sight, or failing that none face up; "" when
     /// every card of those ranks lies face up.
-    std::string DealRepeatedCard(const std::vector<std::string>& ranks) const;
+    std::string DealRepeatedCard(const std::vector<std::string>& ranks, const Names& inSight) const;
     /// A card of that rank, preferably of a suit that no candidate shows.
     std::string WithUnusedSuit(std::string_view rank, const std::vector<Ref<Card>>& candidates, Options options);
     Names NamesInSight() const;
