@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -42,8 +43,18 @@ protected:
 
     /// The profile that the next launch would read; empty when there is none.
     XmlElement Stored() {
-        const std::string document = platform::StoreFile(m_data.path(), m_disk).Load()[std::string(User::kStoreKey)];
-        return engine::ParseXml(document).value_or(XmlElement());
+        while (true) {
+            try {
+                const std::string document =
+                    platform::StoreFile(m_data.path(), m_disk).Load()[std::string(User::kStoreKey)];
+                return engine::ParseXml(document).value_or(XmlElement());
+            } catch (const std::system_error& error) {
+                // A running game can rename its newest copy between the look for it and the read.
+                if (error.code() != std::errc::no_such_file_or_directory) {
+                    throw;
+                }
+            }
+        }
     }
 
     std::string StoredFlag(std::string_view name) { return FlagIn(Stored(), name); }
